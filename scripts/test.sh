@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Configures, checks that every header compiles on its own, builds and runs
-# every test in the test preset, then says what each step cost: wall time
-# and CPU time (user + system, the compilers' and the test programs' own
-# included).
+# Configures, checks that every source and header compiles on its own,
+# builds and runs every test in the test preset, then says what each step
+# cost: wall time and CPU time (user + system, the compilers' and the test
+# programs' own included).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +35,8 @@ longest() {
              split(substr($0, RSTART, RLENGTH), f, " ")
              gsub(/\(/, "", f[5]); printf "  %8.1f s  %s\n", f[5] / 1000, f[4] }' "$log" |
         sort -rn | head -3
+    # 600: the test preset's timeout, for a test without a limit of its own.
+    python3 scripts/tightest_tests.py build/test 600
 }
 
 report() {
@@ -46,9 +48,9 @@ report() {
 trap report EXIT
 
 cmake --preset test || exit
-# Every header compiles on its own (flags from the configured build), so a
-# source that includes one first never depends on the unity batches.
-timed headers python3 scripts/check_headers.py build/test || exit
+# Every source and header compiles on its own (flags from the configured
+# build), as a build without unity batches compiles them.
+timed alone python3 scripts/check_alone.py build/test || exit
 timed build cmake --build --preset test || exit
 tests_ran=1
 timed tests ctest --preset test --parallel "$(nproc)"

@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Compiles every source file and every header of the project on its own and
+lists those that do not compile so: a file must include what it uses, or it
+breaks in a build without unity batches (or in another batch) while the
+unity batches, which put other sources in front of it, still build.
+
+Usage: check_alone.py BUILD_DIR [--jobs N] [FILE...]
+(every source and header of the project, or only the ones named)
+
+The flags come from BUILD_DIR/compile_commands.json: a source takes those
+of its own compile command (a unity batch's, for the sources it includes),
+a header those of its own source file (same name, .cpp), else of a source in
+its folder, else of the nearest folder above or below it that has one, so a
+header is compiled with the paths and Qt flags of the library it belongs to.
+Only the include paths, definitions and language standard are kept:
+optimisation, debug and sanitizer flags are left out, and only the syntax
+is checked (-fsyntax-only).
+
+A source whose first line of code includes a header already compiles that
+header on its own, so only the headers that no source includes first are
+compiled alone; almost all the cost is the system and Qt headers each file
+includes. Every header must open with #pragma once, which is read instead
+of compiled.
+"""
+
+import argparse
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+# The folders whose files are checked; each is also an include root.
+FOLDERS = ("src", "tests", "bench", "assets")
+HEADER_SUFFIXES = (".h", ".hpp")
+SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
+# Lines of compiler output shown for each failing file.
+SHOWN_LINES = 25
+COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
+QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+
+
+def kept_flags(arguments):
+    """The include paths, definitions and standard of a compile command."""
+    kept = []
+    i = 1
+    while i < len(arguments):
+        arg = arguments[i]
+        if arg in ("-I", "-isystem", "-iquote", "-D", "-include") and i + 1 < len(arguments):
+            kept += [arg, arguments[i + 1]]
+            i += 2
+            continue
+        if arg.startswith(("-I", "-D", "-std=", "-isystem", "-iquote")):
+            kept.append(arg)
+        i += 1
+    return kept
+
+
+def read_commands(build_dir):
+    """Compiler and kept flags of each source file, by absolute path."""
+    with open(build_dir / "compile_commands.json", encoding="utf-8") as database:
+        entries = json.load(database)
+    commands = {}
+    for entry in entries:
+        path = Path(entry["directory"], entry["file"]).resolve()
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        # A launcher such as ccache may stand before the compiler.
+        while arguments and Path(arguments[0]).name in ("ccache", "sccache"):
+            arguments = arguments[1:]
+        command = (arguments[0], kept_flags(arguments))
+        # A unity batch names its sources in its include lines.
+        for source in batched_sources(path) or [path]:
+            commands[source] = command
+    return commands
+
+
+def batched_sources(path):
+    """The sources a unity batch file includes (none for another file)."""
+    if path.parent.name != "Unity":
+        return []
+    sources = []
+    with open(path, encoding="utf-8") as batch:
+        for line in batch:
+            if line.startswith("#include \""):
+                sources.append(Path(line.split('"')[1]).resolve())
+    return sources
+
+
+def in_project(path):
+    return any(ROOT / folder in path.parents for folder in FOLDERS)
+
+
+def flags_for(header, commands, by_folder):
+    """The compile command a header borrows, or None when none fits."""
+    for suffix in SOURCE_SUFFIXES:
+        own = header.with_suffix(suffix)
+        if own in commands:
+            return commands[own]
+    folder = header.parent
+    # The folder itself, then each folder above it inside the project.
+    above = folder
+    while ROOT in above.parents or above == ROOT:
+        if above in by_folder:
+            return commands[by_folder[above]]
+        if above == ROOT:
+            break
+        above = above.parent
+    # A folder holding only headers: a source somewhere below it.
+    for candidate_folder in sorted(by_folder):
+        if folder in candidate_folder.parents:
+            return commands[by_folder[candidate_folder]]
+    return None
+
+
+def code_lines(path):
+    """The file's lines with comments and blank lines taken out."""
+    text = COMMENTS.sub("", path.read_text(encoding="utf-8", errors="replace"))
+    return [line.strip() for line in text.splitlines() if line.strip()]
+
+
+def first_line(path):
+    """The first line of code, after a header's #pragma once."""
+    lines = [line for line in code_lines(path) if line != "#pragma once"]
+    return lines[0] if lines else ""
+
+
+def first_include(source, command):
+    """The project header a source includes before any other line of code,
+    or None. A header forced in front by -include is not counted."""
+    if "-include" in command[1]:
+        return None
+    match = QUOTED_INCLUDE.fullmatch(first_line(source))
+    if not match:
+        return None
+    roots = [source.parent] + [Path(flag[2:]) for flag in command[1]
+                               if flag.startswith("-I") and len(flag) > 2]
+    for root in roots:
+        candidate = (root / match.group(1)).resolve()
+        if candidate.is_file():
+            return candidate if in_project(candidate) else None
+    return None
+
+
+def include_name(header):
+    """The name a header is included by: its path below its top folder."""
+    relative = header.relative_to(ROOT)
+    return relative.relative_to(relative.parts[0]).as_posix()
+
+
+def arguments_for(path, command):
+    """The compiler and flags a file is checked with, without the file."""
+    compiler, flags = command
+    top = ROOT / path.relative_to(ROOT).parts[0]
+    return (compiler, *flags, f"-I{top}", "-w")
+
+
+def compile_alone(path, command):
+    """Compiles a source, or a one-line file that includes a header."""
+    arguments = [*arguments_for(path, command), "-fsyntax-only"]
+    if path.suffix in HEADER_SUFFIXES:
+        stub = f'#include "{include_name(path)}"\n'
+        result = subprocess.run([*arguments, "-x", "c++", "-"], input=stub,
+                                capture_output=True, text=True, cwd=ROOT)
+    else:
+        result = subprocess.run([*arguments, str(path)], capture_output=True, text=True,
+                                cwd=ROOT)
+    return path, result.returncode, result.stderr
+
+
+def project_files(named):
+    if named:
+        return sorted(path.resolve() for path in named)
+    return sorted(path for folder in FOLDERS for path in (ROOT / folder).rglob("*")
+                  if path.suffix in HEADER_SUFFIXES + SOURCE_SUFFIXES and path.is_file())
+
+
+def plan(files, commands):
+    """The (file, command) pairs to compile, the headers the sources already
+    compile alone, the headers without #pragma once, and the files without
+    flags to compile them with."""
+    by_folder = {}
+    for source in sorted(commands):
+        by_folder.setdefault(source.parent, source)
+    sources = [path for path in files if path.suffix in SOURCE_SUFFIXES]
+    headers = [path for path in files if path.suffix in HEADER_SUFFIXES]
+    work, unplaced = [], []
+    for source in sources:
+        if source in commands:
+            work.append((source, commands[source]))
+        else:
+            unplaced.append(source)
+    included_first = {first_include(source, command) for source, command in work}
+    proven = [header for header in headers if header in included_first]
+    for header in headers:
+        if header in included_first:
+            continue
+        command = flags_for(header, commands, by_folder)
+        if command is None:
+            unplaced.append(header)
+        else:
+            work.append((header, command))
+    unguarded = [header for header in headers if code_lines(header)[:1] != ["#pragma once"]]
+    return work, proven, unguarded, unplaced
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir", type=Path)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("files", nargs="*", type=Path)
+    args = parser.parse_args()
+    commands = read_commands(args.build_dir.resolve())
+    files = project_files(args.files)
+    work, proven, unguarded, unplaced = plan(files, commands)
+
+    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        results = list(pool.map(lambda item: compile_alone(*item), work))
+    failed = [(path, output) for path, status, output in results if status != 0]
+
+    for path, output in failed:
+        lines = output.splitlines()
+        print(f"--- {path.relative_to(ROOT)} does not compile on its own:", file=sys.stderr)
+        print("\n".join(lines[:SHOWN_LINES]), file=sys.stderr)
+        if len(lines) > SHOWN_LINES:
+            print(f"    ... {len(lines) - SHOWN_LINES} more lines", file=sys.stderr)
+    for header in unguarded:
+        print(f"--- {header.relative_to(ROOT)}: its first line of code is not #pragma once",
+              file=sys.stderr)
+    for path in unplaced:
+        print(f"--- {path.relative_to(ROOT)}: no compile command of its own, its folder or "
+              "library to take flags from", file=sys.stderr)
+    compiled_headers = len(work) - sum(1 for path, _ in work if path.suffix in SOURCE_SUFFIXES)
+    summary = (f"{len(files)} files ({len(work) - compiled_headers} sources and "
+               f"{compiled_headers} headers compiled alone, {len(proven)} headers through "
+               "the source that includes them first)")
+    if failed or unguarded or unplaced:
+        print(f"check_alone: of {summary}: {len(failed)} do not compile on their own, "
+              f"{len(unguarded)} lack #pragma once, {len(unplaced)} could not be placed",
+              file=sys.stderr)
+        return 1
+    print(f"check_alone: all {summary} compile on their own")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -35,6 +36,7 @@
 #include "model/rules/inbox.h"
 #include "model/week_count.h"
 #include "model/world.h"
+#include "platform/controls/image.h"
 #include "platform/controls/shape.h"
 #include "screens/initform.h"
 #include "support/message_loop.h"
@@ -217,6 +219,40 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
     EXPECT_FALSE(World().Program.TurnInProgress);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_TRUE(Bar().URLtransparantLabel20->isEnabled());
+}
+
+// The desktop's left and right margins show its picture of the year. After
+// a fast forward whose cover was a loud colour, every margin pixel is the
+// picture's own: nothing the cover or the turn window drew stays there.
+TEST_F(DesktopTurnBar, AfterFastForwardTheMarginsShowTheDesktopPicture)
+{
+    StartGame(1980);
+    QImage loud(Form_main->Image12->size(), QImage::Format_RGB32);
+    loud.fill(QColor(255, 0, 255));
+    Form_main->Image12->SetPicture(loud);
+    // A picture of bands, each row its own colour, like the year's pictures.
+    QImage bands(Desktop().size(), QImage::Format_RGB32);
+    for (int y = 0; y < bands.height(); ++y)
+        for (int x = 0; x < bands.width(); ++x)
+            bands.setPixel(x, y, qRgb(y % 256, 255 - y % 256, y / 4));
+    Form_main->Image14->SetPicture(bands);
+    ui.Forget();
+    ui.After("Date", [&](const RecordingGameUi::Call&) {
+        if (ui.Count("Date") != 2)
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(Initform, &escape);
+    });
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
+    ui.After("Date", nullptr);
+    ASSERT_FALSE(World().Run.FastForward);
+
+    const QImage shot = Desktop().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(bands.size(), shot.size());
+    constexpr int marginColumns[] = {0, 4, 7, 1016, 1020, 1023};
+    for (const int x : marginColumns)
+        for (int y = 0; y < shot.height(); ++y)
+            ASSERT_EQ(shot.pixel(x, y), bands.pixel(x, y)) << "at " << x << "," << y;
 }
 
 // Beyond the credit maximum with five weeks left, a "Financial" box comes

@@ -223,7 +223,7 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
 
 // The desktop's left and right margins show its picture of the year. After
 // a fast forward whose cover was a loud colour, every margin pixel is the
-// picture's own: nothing the cover or the turn window drew stays there.
+// picture's own: nothing of the cover stays over them.
 TEST_F(DesktopTurnBar, AfterFastForwardTheMarginsShowTheDesktopPicture)
 {
     StartGame(1980);

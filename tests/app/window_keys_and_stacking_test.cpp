@@ -454,8 +454,9 @@ TEST_F(WindowsOverTheDesktop, ReturnAndEscapeOnThePopUpsDoWhatTheirButtonsDo)
             openAfterKey = c.part()->isVisible();
         }
         EXPECT_EQ(openAfterKey, !c.closes);
-        if (!c.part()->isWindow()) // a panel's window stays open
+        if (!c.part()->isWindow()) { // a panel's window stays open
             EXPECT_TRUE(c.part()->window()->isVisible());
+        }
         EXPECT_EQ(World().GameState.Cash, cash);
         c.part()->hide();
         if (auto* window = qobject_cast<TForm*>(c.part()->window());

@@ -100,8 +100,14 @@ void Tform_end_screen::URLtransparantLabel1Click()
     const TReportOnScreen report = ShowFinalReports ? ShowFinalReports() : TReportOnScreen{};
     // The box stays open over the desktop: at the top of the screen unless
     // the report is there, else beside or below it, so both stay readable.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(EndScreenPlace(screen->availableGeometry(), report, frameGeometry().size(), x()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect frame = frameGeometry();
+        const QPoint corner =
+            EndScreenPlace(screen->availableGeometry(), report, frame.size(), frame.x());
+        // Placed by its client area: a window system moving the frame's
+        // corner may put it a title bar off.
+        setGeometry(QRect(corner + (geometry().topLeft() - frame.topLeft()), size()));
+    }
     raise();
 }
 

@@ -35,6 +35,9 @@ TEST_F(EndScreenFinalReports, TheBoxLeavesTheReportsHeadingsAndRowLabelsFree)
     bool reportShown = false;
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_EQ(&form, form_end_screen);
+        // A player clicks the box as the window system shows it, framed.
+        if (QGuiApplication::platformName() != "offscreen")
+            vxtest::ProcessEventsUntil([&] { return form.frameGeometry() != form.geometry(); });
         ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
         TForm& desktop = *Form_main;
         reportShown = vxtest::FindControlOf(desktop, "con_report")->isVisible();

@@ -332,9 +332,11 @@ void TInitform::Date(const std::string& weekText, const std::string& dateText)
 
 void TInitform::FastForwardStopped()
 {
-    Timer1->SetEnabled(false);
     ShowMoneyBalance();
-    SendToBack();
+    // The cover comes down now while the rest of the week may still show
+    // notices; sent back, a window manager would keep this window over the
+    // uncovered desktop as a black panel until the week closes.
+    GoBehindDesktop();
 }
 
 void TInitform::Closing(bool fastForward)

@@ -85,7 +85,7 @@ public:
     // The turn as the window shows it: "Turn..." and its widths as a week
     // is shown, the hourglass and the timer while the week is calculated,
     // its progress, status, news and inbox lines and its date; the timer
-    // stops as fast forward stops (and the window goes behind the desktop)
+    // stops as fast forward stops (and the window closes, as the cover goes)
     // and as the closing steps of a week outside fast forward start; the
     // window closes with the week.
     void WeekShown() override;

@@ -139,13 +139,14 @@ TEST_F(QtGameUiTest, TheDesktopFollowsTheTurnInItsPhase)
     turn.YearStarted(1987);
     EXPECT_NE(Form_main->Image14->Picture(), of1986);
 
-    // Fast forward stopping sends the window behind the desktop, its timer
-    // stopped, and takes the cover away.
+    // Fast forward stopping closes the window, its timer stopped, and takes
+    // the cover away: the rest of the week shows over the desktop itself.
     Form_main->ShowBetweenTurnsCover();
     Initform->Show();
     turn.Calculating();
     turn.FastForwardStopped();
     EXPECT_FALSE(Initform->Timer1->Enabled());
+    EXPECT_FALSE(Initform->isVisible());
     EXPECT_TRUE(cover.isHidden());
     turn.Calculated();
     Form_main->Hide();

@@ -30,6 +30,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -42,6 +43,9 @@ SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
 SHOWN_LINES = 25
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
 QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+# The meta-object file a source with a Qt object of its own includes last;
+# the build makes it, so a check before the build finds none.
+MOC_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+\.moc)"', re.MULTILINE)
 
 
 def kept_flags(arguments):
@@ -160,9 +164,18 @@ def arguments_for(path, command):
     return (compiler, *flags, f"-I{top}", "-w")
 
 
-def compile_alone(path, command):
+def stand_in_moc_files(work, folder):
+    """Writes an empty stand-in for each meta-object file the sources include:
+    it only defines what moc generates, so a syntax check needs none of it."""
+    for path, _ in work:
+        if path.suffix in SOURCE_SUFFIXES:
+            for name in MOC_INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
+                (folder / name).touch()
+
+
+def compile_alone(path, command, moc_folder):
     """Compiles a source, or a one-line file that includes a header."""
-    arguments = [*arguments_for(path, command), "-fsyntax-only"]
+    arguments = [*arguments_for(path, command), "-idirafter", str(moc_folder), "-fsyntax-only"]
     if path.suffix in HEADER_SUFFIXES:
         stub = f'#include "{include_name(path)}"\n'
         result = subprocess.run([*arguments, "-x", "c++", "-"], input=stub,
@@ -219,8 +232,10 @@ def main():
     files = project_files(args.files)
     work, proven, unguarded, unplaced = plan(files, commands)
 
-    with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(lambda item: compile_alone(*item), work))
+    with tempfile.TemporaryDirectory() as moc_folder, \
+            ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        stand_in_moc_files(work, Path(moc_folder))
+        results = list(pool.map(lambda item: compile_alone(*item, moc_folder), work))
     failed = [(path, output) for path, status, output in results if status != 0]
 
     for path, output in failed:

@@ -57,7 +57,7 @@ constexpr TControlSpec kLayout[] = {
      "Value",
      {"Arial", 9, fsBold, Value, clDefault, true},
      Member<&Tform_Analyse::lbl_normal_blue>},
-    {ckBMPButton, "BMPButton1", "", 466, 292, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 466, 292, 78, 25, "Close", kCancelStyle,
      Member<&Tform_Analyse::BMPButton1>, Click<&Tform_Analyse::BMPButton1Click>},
 };
 

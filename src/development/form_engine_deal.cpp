@@ -76,7 +76,7 @@ constexpr TControlSpec kEngineDealLayout[] = {
      Click<&TForm_EngineDeal::dxButton4Click>},
     {ckBMPButton, "dxButton2", "", 192, 356, 78, 25, "No Deal", kPlainStyle,
      Member<&TForm_EngineDeal::dxButton2>, Click<&TForm_EngineDeal::dxButton2Click>},
-    {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "dxButton3", "", 546, 356, 78, 25, "Close", kCancelStyle,
      Member<&TForm_EngineDeal::dxButton3>, Click<&TForm_EngineDeal::dxButton3Click>},
     {ckPanel, "Panel1", "", 0, 0, EngineDealClientWidth, EngineDealClientHeight, "", kHiddenStyle,
      Member<&TForm_EngineDeal::Panel1>},

@@ -94,7 +94,7 @@ constexpr TControlSpec kAssemblyLayout[] = {
      Member<&TForm_factory_assembly::LBL_storage>},
     {ckBMPButton, "BMPButton1", "", 496, 286, 78, 25, " View storage", kPlainStyle,
      Member<&TForm_factory_assembly::BMPButton1>, Click<&TForm_factory_assembly::BMPButton1click>},
-    {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton2", "", 496, 488, 78, 25, "Close", kCancelStyle,
      Member<&TForm_factory_assembly::BMPButton2>, Click<&TForm_factory_assembly::BMPButton2Click>},
 
     {ckdxContainer,

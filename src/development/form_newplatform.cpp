@@ -74,7 +74,7 @@ constexpr TControlSpec kNewPlatformLayout[] = {
      Member<&TForm_newplatform::LBL_score>},
     {ckBMPButton, "dxButton1", "", 540, 430, 78, 25, "Start project", kPlainStyle,
      Member<&TForm_newplatform::dxButton1>, Click<&TForm_newplatform::dxButton1Click>},
-    {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "dxButton2", "", 628, 430, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_newplatform::dxButton2>, Click<&TForm_newplatform::dxButton2Click>},
 };
 

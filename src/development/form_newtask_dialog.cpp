@@ -30,7 +30,7 @@ constexpr TControlSpec kNewTaskLayout[] = {
      Member<&TForm_newtask_dialog::LBL_Measure>},
     {ckBMPButton, "BMPButton1", "", 143, 104, 78, 25, "OK", kPlainStyle,
      Member<&TForm_newtask_dialog::BMPButton1>, Click<&TForm_newtask_dialog::dxButton1Click>},
-    {ckBMPButton, "BMPButton2", "", 235, 104, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton2", "", 235, 104, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_newtask_dialog::BMPButton2>, Click<&TForm_newtask_dialog::dxButton2Click>},
     {ckdxButton, "dxButton1", "", 143, 104, 78, 25, "OK", kHiddenStyle,
      Member<&TForm_newtask_dialog::dxButton1>, Click<&TForm_newtask_dialog::dxButton1Click>},

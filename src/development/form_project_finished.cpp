@@ -87,7 +87,7 @@ constexpr TControlSpec kFinishedLayout[] = {
     {ckBMPButtonbig, "BMPButtonbig2", "dxContainer1", 236, 320, 78, 50, " Finish\\project",
      kPlainStyle, Member<&TForm_project_finished::BMPButtonbig2>,
      Click<&TForm_project_finished::but_release_oldClick>},
-    {ckBMPButton, "BMPButton1", "", 380, 412, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 380, 412, 78, 25, "Close", kCancelStyle,
      Member<&TForm_project_finished::BMPButton1>, Click<&TForm_project_finished::BMPButton1Click>},
     {ckButton, "but_improve_old", "", 12, 412, 120, 25, "Improve product", kHiddenStyle,
      Member<&TForm_project_finished::but_improve_old>,

@@ -136,7 +136,7 @@ constexpr TControlSpec kProgressLayout[] = {
      Member<&TForm_Project_progress::Label11>},
     {ckdxButton, "dxButton6", "Con_game_stats", 6, 230, 120, 26, "Preview game", kPlainStyle,
      Member<&TForm_Project_progress::dxButton6>, Click<&TForm_Project_progress::dxButton6Click>},
-    {ckBMPButton, "BMPButton1", "", 16, 419, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 16, 419, 78, 25, "Close", kCancelStyle,
      Member<&TForm_Project_progress::BMPButton1>, Click<&TForm_Project_progress::BMPButton1Click>},
     {ckBMPButton, "BMPButton2", "", 100, 419, 78, 25, "Details", kPlainStyle,
      Member<&TForm_Project_progress::BMPButton2>, Click<&TForm_Project_progress::BMPButton2Click>},

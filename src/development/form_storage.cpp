@@ -50,7 +50,7 @@ constexpr TControlSpec kStorageLayout[] = {
      Member<&TForm_storage::Label3>},
     {ckLabel, "Label2", "", 468, 210, 164, 16, "Hardware units: 0", kStorageText,
      Member<&TForm_storage::Label2>},
-    {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton2", "", 468, 393, 78, 25, "Close", kCancelStyle,
      Member<&TForm_storage::BMPButton2>, Click<&TForm_storage::BMPButton2Click>},
 };
 

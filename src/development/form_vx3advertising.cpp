@@ -98,7 +98,7 @@ constexpr TControlSpec kAdvertisingLayout[] = {
      Member<&Tform_vx3advertising::LBL_cost>},
     {ckBMPButton, "BMPButton2", "", 16, 300, 78, 25, "Start", kPlainStyle,
      Member<&Tform_vx3advertising::BMPButton2>, Click<&Tform_vx3advertising::BMPButton2Click>},
-    {ckBMPButton, "BMPButton1", "", 326, 300, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 326, 300, 78, 25, "Close", kCancelStyle,
      Member<&Tform_vx3advertising::BMPButton1>, Click<&Tform_vx3advertising::BMPButton1Click>},
 };
 

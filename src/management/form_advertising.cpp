@@ -107,7 +107,7 @@ constexpr TControlSpec kLayout[] = {
      Member<&Tform_advertising::LBL_cost>},
     {ckdxButton, "dxButton1", "con_numbers", 10, 166, 110, 28, "Start", kPlainStyle,
      Member<&Tform_advertising::dxButton1>, Click<&Tform_advertising::dxButton1Click>},
-    {ckdxButton, "dxButton2", "con_numbers", 368, 166, 110, 28, "Cancel", kPlainStyle,
+    {ckdxButton, "dxButton2", "con_numbers", 368, 166, 110, 28, "Cancel", kCancelStyle,
      Member<&Tform_advertising::dxButton2>, Click<&Tform_advertising::dxButton2Click>},
 };
 

@@ -66,7 +66,7 @@ constexpr TControlSpec kChipSalesLayout[] = {
     {ckShape, "Shape7", "", 714, 484, 20, 12, "", kPlainStyle, Element<&Tform_cpu::Shapes, 6>},
     {ckLabel, "Legend_Lbl7", "", 740, 482, 150, 16, "", kChipSalesBold,
      Element<&Tform_cpu::LegendLabels, 6>},
-    {ckBMPButton, "BMPButton1", "", 810, 603, 78, 25, "Close", kPlainStyle, kNoMember,
+    {ckBMPButton, "BMPButton1", "", 810, 603, 78, 25, "Close", kCancelStyle, kNoMember,
      Closes<Tform_cpu>},
 };
 

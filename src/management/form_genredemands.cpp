@@ -57,7 +57,7 @@ constexpr TControlSpec kGenreDemandsLayout[] = {
     {ckPanel, "Panel6", "Panel1", 384, 2, 136, GenreDemandsRowHeight - 4, "No change", kCell,
      Member<&TForm_genredemands::Panel6>},
     {ckBMPButton, "BMPButton1", "", GenreDemandsFormWidth - 96, GenreDemandsFormHeight - 38, 78, 25,
-     "Close", kPlainStyle, Member<&TForm_genredemands::BMPButton1>,
+     "Close", kCancelStyle, Member<&TForm_genredemands::BMPButton1>,
      Click<&TForm_genredemands::BMPButton1Click>},
 };
 

@@ -40,7 +40,7 @@ constexpr TControlSpec kPlatformsLayout[] = {
     {ckLabel, "Label6", "", 752, 318, 240, 16, "Weekly world sales", kPlatformsTitle},
     {ckPieChart, "PieSeries1", "", 752, 336, 240, 306, "", kPlatformsGrid,
      Member<&TForm_platforms::PieSeries1>},
-    {ckBMPButton, "BMPButton1", "", 914, 653, 78, 25, "Close", kPlainStyle, kNoMember,
+    {ckBMPButton, "BMPButton1", "", 914, 653, 78, 25, "Close", kCancelStyle, kNoMember,
      Closes<TForm_platforms>},
 };
 

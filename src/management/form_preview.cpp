@@ -47,7 +47,7 @@ constexpr TControlSpec kPreviewLayout[] = {
      Member<&TForm_preview::QProgressBar_overall>},
     {ckLabel, "Label_reviewer", "", 16, 376, 444, 18, "Done by xxxxxxx", kReviewer,
      Member<&TForm_preview::Label_reviewer>},
-    {ckBMPButton, "BMPButton1", "", 466, 402, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "", 466, 402, 78, 25, "Close", kCancelStyle,
      Member<&TForm_preview::BMPButton1>, Click<&TForm_preview::BMPButton1Click>},
     // The review templates, one memo per score band, one template a line.
     {ckMemo, "Memo_40_60", "", 0, 0, 10, 10, "", kTemplates,

@@ -48,7 +48,7 @@ constexpr TControlSpec kPublisherDealLayout[] = {
      Member<&TForm_publisher_deal::Label_share>},
     {ckBMPButton, "BMPButton1", "Panel_deal2", 66, 96, 78, 25, "Choose", kPlainStyle,
      Member<&TForm_publisher_deal::BMPButton1>, Click<&TForm_publisher_deal::BMPButton1Click>},
-    {ckBMPButton, "BMPButton2", "", 191, 290, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton2", "", 191, 290, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_publisher_deal::BMPButton2>, Click<&TForm_publisher_deal::BMPButton2Click>},
 };
 

@@ -70,7 +70,7 @@ constexpr TControlSpec kSalesChartsLayout[] = {
      Member<&TForm_salesCharts::ComboBox3>,
      On<&TComboBox::OnChange, &TForm_salesCharts::ComboBox3Change>},
     {ckLabel, "Label4", "Panel9", 10, 52, 200, 16, "Show Best of all times", kSalesChartsHidden},
-    {ckBMPButton, "BMPButton1", "Panel9", 712, 52, 78, 25, "Close", kPlainStyle, kNoMember,
+    {ckBMPButton, "BMPButton1", "Panel9", 712, 52, 78, 25, "Close", kCancelStyle, kNoMember,
      Closes<TForm_salesCharts>},
     {ckLabel, "Label5", "Panel9", 4 + ColumnShift, HeadingTop, 40, 16, "Pos", kSalesChartsCaption},
     {ckLabel, "Label6", "Panel9", 52 + ColumnShift, HeadingTop, 30, 16, "LW", kLastWeekHeading},

@@ -72,7 +72,7 @@ constexpr TControlSpec kLayout[] = {
      Member<&TDBForm::dxButton1>, Click<&TDBForm::dxButton1Click>},
     {ckButton, "dxButton3", "dxContainer1", 600, 334, 184, 25, "Load Mod", kPlainStyle,
      Member<&TDBForm::dxButton3>, Click<&TDBForm::dxButton3Click>},
-    {ckButton, "dxButton2", "dxContainer1", 600, 368, 184, 25, "Cancel", kPlainStyle,
+    {ckButton, "dxButton2", "dxContainer1", 600, 368, 184, 25, "Cancel", kCancelStyle,
      Member<&TDBForm::dxButton2>, Click<&TDBForm::dxButton2Click>},
     {ckSaveDialog, "SaveDialog1", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TDBForm::SaveDialog1>},
     {ckOpenDialog, "OpenDialog1", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TDBForm::OpenDialog1>},

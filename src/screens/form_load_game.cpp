@@ -54,7 +54,7 @@ constexpr TControlSpec kLoadGameLayout[] = {
      Member<&TForm_load_game::Label5>},
     {ckButton, "BMPButton7", "", 16, 264, 128, 25, "Load ", kPlainStyle,
      Member<&TForm_load_game::BMPButton7>, Click<&TForm_load_game::BMPButton7Click>},
-    {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", kPlainStyle,
+    {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", kCancelStyle,
      Member<&TForm_load_game::BMPButton1>, Click<&TForm_load_game::BMPButton1Click>},
     // The checks of "Load "; never shown.
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Load Game", kHiddenStyle,

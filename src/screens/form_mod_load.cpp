@@ -22,7 +22,7 @@ constexpr TControlSpec kModLoadLayout[] = {
     {ckMemo, "Memo1", "", 216, 8, 236, 270, "", kPlainStyle, Member<&TForm_mod_load::Memo1>},
     {ckButton, "dxButton1", "", 216, 290, 110, 25, "Choose", kPlainStyle,
      Member<&TForm_mod_load::dxButton1>, Click<&TForm_mod_load::dxButton1Click>},
-    {ckButton, "dxButton2", "", 342, 290, 110, 25, "Cancel", kPlainStyle,
+    {ckButton, "dxButton2", "", 342, 290, 110, 25, "Cancel", kCancelStyle,
      Member<&TForm_mod_load::dxButton2>, Click<&TForm_mod_load::dxButton2Click>},
     {ckLabel,
      "URLtransparantLabel6",

@@ -264,7 +264,7 @@ constexpr TControlSpec kStarterLayout[] = {
      Member<&TForm_VX2Starter::dxButton1>, Click<&TForm_VX2Starter::dxButton1Click>},
     {ckBMPButton, "BMPButton5", Panel, 384, 556, 78, 25, "Start", kPlainStyle,
      Member<&TForm_VX2Starter::BMPButton5>, Click<&TForm_VX2Starter::BMPButton5Click>},
-    {ckBMPButton, "BMPButton4", Panel, 476, 556, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton4", Panel, 476, 556, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_VX2Starter::BMPButton4>, Click<&TForm_VX2Starter::BMPButton4Click>},
     // Components.
     {ckMemo, "Memo1", Screen, 0, 0, 100, 40, "", fsHidden, Member<&TForm_VX2Starter::Memo1>},

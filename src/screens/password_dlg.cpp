@@ -1,7 +1,5 @@
 #include "screens/password_dlg.h"
 
-#include <QKeyEvent>
-
 #include "engine/new_game/player_access.h"
 #include "platform/services.h"
 #include "screens/db_form.h"
@@ -19,7 +17,7 @@ constexpr TControlSpec kPasswordLayout[] = {
     {ckEdit, "Password", "", 8, 27, 224, 22, "", kPlainStyle, Member<&TPasswordDlg::Password>},
     {ckButton, "OKBtn", "", 62, 70, 75, 25, "OK", kPlainStyle, Member<&TPasswordDlg::OKBtn>,
      Click<&TPasswordDlg::OKBtnClick>},
-    {ckButton, "CancelBtn", "", 143, 70, 75, 25, "Cancel", kPlainStyle,
+    {ckButton, "CancelBtn", "", 143, 70, 75, 25, "Cancel", kCancelStyle,
      Member<&TPasswordDlg::CancelBtn>, Click<&TPasswordDlg::CancelBtnClick>},
 };
 
@@ -61,15 +59,6 @@ void TPasswordDlg::CancelBtnClick()
 std::string TPasswordDlg::PasswordText() const
 {
     return Password->Text();
-}
-
-void TPasswordDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        CancelBtnClick();
-        return;
-    }
-    TForm::keyPressEvent(event);
 }
 
 void DatabaseAccessFromLogo()

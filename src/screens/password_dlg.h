@@ -22,9 +22,6 @@ public:
     TEdit* Password;
     TButton* OKBtn;
     TButton* CancelBtn;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TPasswordDlg* PasswordDlg;

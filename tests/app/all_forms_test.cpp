@@ -116,6 +116,42 @@ TEST_F(AllForms, EveryButtonHasAClickHandler)
             EXPECT_TRUE(button->OnClick) << NameOf(*form) << "." << NameOf(*button);
 }
 
+// A shown button that closes, cancels or skips what it sits on is its
+// window's cancel button, so Escape does what it does. These are not: the
+// Game Over box's "Close" ends the program; the board overview's " X"
+// removes the bundled game; the interview's "Cancel" only hides its panel
+// and the Statistics page's "X" marks only its graph, report or list, where
+// Escape closes the whole window or page as its " X " does; and the options
+// box's Escape drops the chosen language, as its hidden "Cancel" does.
+TEST_F(AllForms, EveryShownCloseCancelOrSkipButtonAnswersEscape)
+{
+    const std::vector<std::string> buttonKinds{"TBMPButton", "TButton", "TdxButton",
+                                               "TdxToolButton"};
+    const std::vector<std::string> closingCaptions{"Cancel", "Close", "X", "Skip the show"};
+    const std::vector<std::string> notClosing{
+        "form_end_screen.BMPButton4", "Form_hw_design.BMPButton12", "Form_employees.dxButton2",
+        "Form_main.dxToolButton1",    "Form_main.dxToolButton6",    "Form_main.dxToolButton7",
+        "Form_lng.BMPButton1"};
+    const auto has = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::ranges::find(list, item) != list.end();
+    };
+    int closing = 0;
+    for (TForm* form : ::AllForms()) {
+        for (const TControlSpec& row : form->Layout()) {
+            QString caption = QString::fromUtf8(row.caption).trimmed();
+            if (row.style.hidden || !has(buttonKinds, row.kind.className) ||
+                !has(closingCaptions, caption.toStdString()))
+                continue;
+            const std::string where = NameOf(*form) + "." + row.name;
+            const QObject* control = FindControl(*form, row.name);
+            ASSERT_NE(control, nullptr) << where;
+            ++closing;
+            EXPECT_EQ(IsCancelButton(*control), !has(notClosing, where)) << where;
+        }
+    }
+    EXPECT_GT(closing, 50) << "the walk found too few closing buttons to be looking at the forms";
+}
+
 TEST_F(AllForms, EveryFormDrawsAtItsSize)
 {
     for (TForm* form : ::AllForms()) {

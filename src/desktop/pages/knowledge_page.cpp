@@ -99,7 +99,7 @@ constexpr TControlSpec kKnowledgeLayout[] = {
      {.color = DetailColour, .hidden = true},
      Member<&TKnowledgePage::Panel_Software_KB>},
     {ckLabel, "Label119", Detail, 10, 8, 206, 20, "", kKnowledgeTitle},
-    {ckBMPButton, "BMPButton55", Detail, 222, 6, 78, 25, " X ", kPlainStyle,
+    {ckBMPButton, "BMPButton55", Detail, 222, 6, 78, 25, " X ", kCancelStyle,
      Member<&TKnowledgePage::BMPButton55>, Click<&TKnowledgePage::BMPButton55Click>},
     {ckLabel, "Label_kb_year", Detail, 10, 38, 100, 16, "Released :", kKnowledgeText},
     {ckLabel, "Label127", Detail, 120, 38, 170, 16, "", kValue},

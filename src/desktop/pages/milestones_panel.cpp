@@ -42,7 +42,7 @@ constexpr TControlSpec kMilestonesLayout[] = {
      Member<&TMilestonesPanel::BMPButtonbig12>, Click<&TMilestonesPanel::BMPButtonbig12Click>},
     {ckBMPButtonbig, "BMPButtonbig13", "Con_milestone", 506, 106, 78, 50, "World", kPlainStyle,
      Member<&TMilestonesPanel::BMPButtonbig13>, Click<&TMilestonesPanel::BMPButtonbig13Click>},
-    {ckBMPButton, "BMPButton98", "Con_milestone", 507, 443, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton98", "Con_milestone", 507, 443, 78, 25, "Close", kCancelStyle,
      Member<&TMilestonesPanel::BMPButton98>, Click<&TMilestonesPanel::BMPButton98Click>},
 };
 

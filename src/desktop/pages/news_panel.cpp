@@ -58,7 +58,7 @@ constexpr TControlSpec kNewsLayout[] = {
     {ckURLtransparantLabel, "URLtransparantLabel65", "Con_news", 173, 566, 150, 16,
      "Go to Hardware section -->", kSectionLink, Member<&TNewsPanel::URLtransparantLabel65>,
      Click<&TNewsPanel::URLtransparantLabel65Click>},
-    {ckBMPButton, "BMPButton97", "Con_news", 406, 572, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton97", "Con_news", 406, 572, 78, 25, "Close", kCancelStyle,
      Member<&TNewsPanel::BMPButton97>, Click<&TNewsPanel::BMPButton97Click>},
 };
 

@@ -229,7 +229,7 @@ constexpr TControlSpec kPublisherLayout[] = {
      Member<&TPublisherPage::dxContainer1>},
     {ckStringGrid, "StringGrid2", "dxContainer1", 4, 4, 664, 200, "", kPublisherGrid,
      Member<&TPublisherPage::StringGrid2>, Click<&TPublisherPage::StringGrid2Click>},
-    {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton89", "dxContainer1", 4, 210, 78, 25, "Cancel", kCancelStyle,
      Member<&TPublisherPage::BMPButton89>, Click<&TPublisherPage::BMPButton89Click>},
 };
 

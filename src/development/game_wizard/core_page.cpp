@@ -249,7 +249,7 @@ constexpr TControlSpec kCorePageLayout[] = {
      {.disabled = true},
      Member<&TVx3dev::BMPButtonbig1>,
      Click<&TVx3dev::BMPButtonbig1Click>},
-    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", kCancelStyle,
      Click<&TVx3dev::BMPButton2Click>},
     {ckLabel, "LBL_core_refusal", "", 16, 516, 388, 68, "", kCorePageRefusal,
      Member<&TVx3dev::LBL_core_refusal>},
@@ -272,7 +272,7 @@ constexpr TControlSpec kCorePageLayout[] = {
      Member<&TVx3dev::StringGrid4>},
     {ckBMPButton, "BMPButton5", "dxContainer20", 405, 392, 78, 25, "Choose game", kPlainStyle,
      Click<&TVx3dev::BMPButton5Click>},
-    {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton7", "dxContainer20", 489, 392, 78, 25, "Cancel", kCancelStyle,
      Click<&TVx3dev::BMPButton7Click>},
 };
 

@@ -100,13 +100,13 @@ constexpr TControlSpec kPlatformPageLayout[] = {
     {ckLabel, "Label15", "Panel_hardware", 8, 128, 70, 16, "GPU flops :", kPlatformPageText},
     {ckLabel, "LBL_gpu_flops", "Panel_hardware", 78, 128, 40, 16, "", kPlatformPageValue,
      Member<&TVx3dev::LBL_gpu_flops>},
-    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 25, "X", kPlainStyle,
+    {ckBMPButton, "BMPButton55", "Panel_hardware", 287, 3, 78, 25, "X", kCancelStyle,
      Click<&TVx3dev::BMPButton55Click>},
     {ckBMPButton, "BBB_Company", "Panel_hardware", 196, 118, 78, 25, "Choose", kPlainStyle,
      Member<&TVx3dev::BBB_Company>, Click<&TVx3dev::BBB_CompanyClick>},
-    {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", kCancelStyle,
      Click<&TVx3dev::BMPButton1Click>},
-    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", kCancelStyle,
      Click<&TVx3dev::BMPButton2Click>},
 };
 

@@ -199,7 +199,7 @@ const TControlSpec Step::kRows[] = {
      Member<&Step::dxButton1>, Click<&Step::RunBoardTest>},
     {ckBMPButton,        "BMPButton7",          "dxContainer5", 600, 625,  78,  25, "Continue",              {},
      Member<&Step::BMPButton7>, Click<&Step::ContinueClick>},
-    {ckBMPButton,        "BMPButton2",          "dxContainer5", 700, 625,  78,  25, "Cancel",                {},
+    {ckBMPButton,        "BMPButton2",          "dxContainer5", 700, 625,  78,  25, "Cancel",                kCancelStyle,
      Member<&Step::BMPButton2>, Click<&Step::CancelClick>},
 
     // The test panel, over the board while a test is up.

@@ -99,7 +99,7 @@ constexpr TControlSpec kChipLayout[] = {
     {ckLabel, "Chip_info", "DxStartContainer", 440, 604, 24, 20, "(i)", kInfo},
     {ckBMPButton, "BMPButton4", "DxStartContainer", 826, 724, 78, 25, "Continue", kPlainStyle,
      Member<&TForm_hw_design::BMPButton4>, Click<&TForm_hw_design::BMPButton4Click>},
-    {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton5", "DxStartContainer", 918, 724, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_hw_design::BMPButton5>, Click<&TForm_hw_design::BMPButton2Click>},
 };
 

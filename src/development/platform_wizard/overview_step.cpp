@@ -176,11 +176,11 @@ constexpr TControlSpec kOverviewLayout[] = {
      Member<&TForm_hw_design::Label101>},
     {ckBMPButton, "BMPButton13", "dxContainer8", 350, 296, 78, 25, "OK", kPlainStyle,
      Click<&TForm_hw_design::BMPButton13Click>},
-    {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton11", "dxContainer8", 434, 296, 78, 25, "Cancel", kCancelStyle,
      Click<&TForm_hw_design::BMPButton11Click>},
     {ckBMPButton, "BMPButton8", "dxContainer6", 826, 724, 78, 25, "Continue", kPlainStyle,
      Member<&TForm_hw_design::BMPButton8>, Click<&TForm_hw_design::BMPButton8Click>},
-    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 78, 25, "Cancel", kPlainStyle,
+    {ckBMPButton, "BMPButton9", "dxContainer6", 918, 724, 78, 25, "Cancel", kCancelStyle,
      Member<&TForm_hw_design::BMPButton9>, Click<&TForm_hw_design::BMPButton2Click>},
 };
 

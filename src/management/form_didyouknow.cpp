@@ -30,7 +30,6 @@ constexpr int TipsBoxHeight = 168;
 
 constexpr TControlStyle kDidYouKnowHeading{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kDidYouKnowText{"Arial", 9};
-constexpr TControlStyle kDidYouKnowClose{.fontName = "Arial", .fontSize = 9, .cancel = true};
 
 constexpr TControlSpec kDidYouKnowLayout[] = {
     // kind        name          parent left top  w    h   caption  style
@@ -39,7 +38,7 @@ constexpr TControlSpec kDidYouKnowLayout[] = {
      Member<&Tform_didyouknow::KxRichEdit1>},
     {ckdxButton, "dxButton1", "", 224, 212, 88, 26, "Next", kDidYouKnowText,
      Member<&Tform_didyouknow::dxButton1>, Click<&Tform_didyouknow::dxButton1Click>},
-    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", kDidYouKnowClose,
+    {ckdxButton, "dxButton2", "", 320, 212, 88, 26, "Close", AsCancel(kDidYouKnowText),
      Member<&Tform_didyouknow::dxButton2>, Click<&Tform_didyouknow::dxButton2Click>},
 };
 

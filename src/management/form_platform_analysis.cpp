@@ -16,7 +16,6 @@ constexpr int PlatformAnalysisFormHeight = 420;
 
 constexpr TControlStyle kPlatformAnalysisHeading{"Arial", 12, fsBold};
 constexpr TControlStyle kPlatformAnalysisText{"Arial", 8};
-constexpr TControlStyle kPlatformAnalysisClose{.fontName = "Arial", .fontSize = 8, .cancel = true};
 constexpr TControlStyle kDate{"Arial", 9, fsBold};
 
 constexpr TControlSpec kPlatformAnalysisLayout[] = {
@@ -32,7 +31,7 @@ constexpr TControlSpec kPlatformAnalysisLayout[] = {
     {ckStringGrid, "StringGrid1", "", 12, 84, 736, 280, "", kPlatformAnalysisText,
      Member<&TForm_platform_analysis::StringGrid1>},
     {ckdxButton, "dxButton1", "", PlatformAnalysisFormWidth - 100, PlatformAnalysisFormHeight - 38,
-     88, 27, "Close", kPlatformAnalysisClose, Member<&TForm_platform_analysis::dxButton1>,
+     88, 27, "Close", AsCancel(kPlatformAnalysisText), Member<&TForm_platform_analysis::dxButton1>,
      Click<&TForm_platform_analysis::dxButton1Click>},
 };
 

@@ -20,7 +20,6 @@ constexpr int SecretaryFormHeight = 250;
 constexpr int TickMs = 300;
 
 constexpr TControlStyle kSecretaryText{"Arial", 9};
-constexpr TControlStyle kSecretaryClose{.fontName = "Arial", .fontSize = 9, .cancel = true};
 
 constexpr TControlStyle kSecretaryHiddenButton{.hidden = true};
 constexpr TControlStyle kSecretaryTimer{.disabled = true};
@@ -28,7 +27,7 @@ constexpr TControlStyle kSecretaryTimer{.disabled = true};
 constexpr TControlSpec kSecretaryLayout[] = {
     // kind            name            parent left top  w    h   caption          style
     {ckImage, "Image1", "", 8, 8, 64, 80, "", kPlainStyle, Member<&Tform_Secatary::Image1>},
-    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", kSecretaryClose,
+    {ckdxToolButton, "dxToolButton1", "", 300, 4, 15, 15, "X", AsCancel(kSecretaryText),
      Member<&Tform_Secatary::dxToolButton1>, Click<&Tform_Secatary::dxToolButton1Click>},
     {ckMemo, "Memo1", "", 80, 28, 242, 150, "", kSecretaryText, Member<&Tform_Secatary::Memo1>},
     {ckdxCheckbox, "dxCheckbox1", "", 8, 190, 160, 22, "Turn off Tutor", kSecretaryText,

@@ -18,7 +18,6 @@ constexpr int StudyFormHeight = 330;
 
 constexpr TControlStyle kStudyTitle{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kStudyText{"Arial", 9};
-constexpr TControlStyle kStudyClose{.fontName = "Arial", .fontSize = 9, .cancel = true};
 constexpr TControlStyle kHead{"Arial", 9, fsBold};
 
 constexpr TControlSpec kStudyLayout[] = {
@@ -49,7 +48,7 @@ constexpr TControlSpec kStudyLayout[] = {
      Member<&TForm_study::ComboBox1>},
     {ckdxButton, "dxButton2", "", 16, 280, 150, 27, "Start Study", kStudyText,
      Member<&TForm_study::dxButton2>, Click<&TForm_study::dxButton2Click>},
-    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", kStudyClose,
+    {ckdxButton, "dxButton1", "", 194, 280, 150, 27, "Close", AsCancel(kStudyText),
      Member<&TForm_study::dxButton1>, Click<&TForm_study::dxButton1Click>},
 };
 

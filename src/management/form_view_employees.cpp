@@ -17,7 +17,6 @@ constexpr int ViewEmployeesFormHeight = 420;
 
 constexpr TControlStyle kViewEmployeesTitle{"Arial", 10, fsBold, clWindowText};
 constexpr TControlStyle kViewEmployeesText{"Arial", 8};
-constexpr TControlStyle kViewEmployeesClose{.fontName = "Arial", .fontSize = 8, .cancel = true};
 
 struct TColumn {
     const char* header;
@@ -43,7 +42,7 @@ constexpr TControlSpec kViewEmployeesLayout[] = {
      Click<&TForm_view_employees::HirenewEmployees1Click>},
     {ckdxButton, "dxButton3", "", 172, 374, 150, 27, "Employee Option", kViewEmployeesText,
      Member<&TForm_view_employees::dxButton3>},
-    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", kViewEmployeesClose,
+    {ckdxButton, "dxButton2", "", 528, 374, 100, 27, "Close", AsCancel(kViewEmployeesText),
      Member<&TForm_view_employees::dxButton2>, Click<&TForm_view_employees::dxButton2Click>},
     {ckPopupMenu, "PopupMenu1", "", 0, 0, 0, 0, "", kPlainStyle,
      Member<&TForm_view_employees::PopupMenu1>,

@@ -20,7 +20,6 @@ constexpr int ViewEnginesFormHeight = 520;
 
 constexpr TControlStyle kViewEnginesHeading{"Arial", 14, fsBold};
 constexpr TControlStyle kViewEnginesText{"Arial", 9};
-constexpr TControlStyle kViewEnginesClose{.fontName = "Arial", .fontSize = 9, .cancel = true};
 constexpr TControlStyle kViewEnginesGrid{"Arial", 8};
 constexpr TControlStyle kInfo{"Arial",
                               9,
@@ -48,7 +47,7 @@ constexpr TControlSpec kViewEnginesLayout[] = {
     {ckswStringGrid, "swStringGrid1", "", 12, 76, 636, 396, "", kViewEnginesGrid,
      Member<&TForm_view_engines::swStringGrid1>,
      On<&TswStringGrid::OnHeadClick, &TForm_view_engines::swStringGrid1HeadClick>},
-    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", kViewEnginesClose,
+    {ckdxButton, "dxButton1", "", 558, 484, 90, 26, "Close", AsCancel(kViewEnginesText),
      Member<&TForm_view_engines::dxButton1>, Click<&TForm_view_engines::dxButton1Click>},
 };
 

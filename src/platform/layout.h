@@ -89,6 +89,12 @@ inline constexpr TControlStyle kHiddenStyle{.hidden = true};
 inline constexpr TRowHook kNoMember{};
 // A cancel button with the parent's font and colours.
 inline constexpr TControlStyle kCancelStyle{.cancel = true};
+// A style made the window's cancel button, its look kept.
+constexpr TControlStyle AsCancel(TControlStyle style)
+{
+    style.cancel = true;
+    return style;
+}
 // Fonts the layouts name often.
 inline constexpr TControlStyle fsArial8{"Arial", 8};
 inline constexpr TControlStyle fsArial10{"Arial", 10};

@@ -6,7 +6,6 @@
 
 #include <QTest>
 #include <QWindow>
-#include <functional>
 
 #include "app/game_sequence.h"
 #include "desktop/form_back.h"

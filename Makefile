@@ -2,7 +2,7 @@
 # what is missing first (scripts/setup.sh, as root), then configures,
 # builds and runs. `make test` first checks the format of the C++ files changed
 # since the branch left main.
-.PHONY: setup run test bench shots check-format
+.PHONY: setup run test bench shots check-format check-alone
 
 setup:
 	bash scripts/setup.sh
@@ -25,3 +25,11 @@ bench: setup
 shots: bench
 	QT_QPA_PLATFORM=offscreen build/bench/bin/vx-ui-play --seed 1 --start-year 1985 \
 		--until-year 1987 --shots build/shots
+
+# Checks what can have changed since the record of the last check that every
+# source and header compiles on its own, and records the committed tree it
+# passed on (commit scripts/check_alone_record.txt afterwards); ALONE=--all
+# checks every file.
+check-alone: setup
+	cmake --preset test
+	python3 scripts/check_alone.py build/test --record $(ALONE)

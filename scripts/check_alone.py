@@ -4,8 +4,16 @@ lists those that do not compile so: a file must include what it uses, or it
 breaks in a build without unity batches (or in another batch) while the
 unity batches, which put other sources in front of it, still build.
 
-Usage: check_alone.py BUILD_DIR [--jobs N] [FILE...]
-(every source and header of the project, or only the ones named)
+Usage: check_alone.py BUILD_DIR [--jobs N] [--all] [--record] [FILE...]
+By default it compiles what can have changed since the last whole check
+that passed (scripts/check_alone_record.txt, see alone_record.py): the
+files edited since its commit, every file that includes an edited, added or
+removed path directly or through headers, and every file whose command
+changed; it checks everything when there is no usable record. --all checks
+every file. --record, after a check that passed on a committed tree,
+records that commit: every file passed there, the ones not compiled again
+because they compile exactly as they did when every file passed. Named
+files: only those.
 
 The flags come from BUILD_DIR/compile_commands.json: a source takes those
 of its own compile command (a unity batch's, for the sources it includes),
@@ -34,7 +42,10 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import alone_record
+
 ROOT = Path(__file__).resolve().parent.parent
+RECORD = ROOT / "scripts" / "check_alone_record.txt"
 # The folders whose files are checked; each is also an include root.
 FOLDERS = ("src", "tests", "bench", "assets")
 HEADER_SUFFIXES = (".h", ".hpp")
@@ -186,58 +197,60 @@ def compile_alone(path, command, moc_folder):
     return path, result.returncode, result.stderr
 
 
-def project_files(named):
-    if named:
-        return sorted(path.resolve() for path in named)
+def project_files():
     return sorted(path for folder in FOLDERS for path in (ROOT / folder).rglob("*")
                   if path.suffix in HEADER_SUFFIXES + SOURCE_SUFFIXES and path.is_file())
 
 
 def plan(files, commands):
-    """The (file, command) pairs to compile, the headers the sources already
-    compile alone, the headers without #pragma once, and the files without
-    flags to compile them with."""
+    """Each file's check as (file, command, prover): a source with its own
+    command; a header that a source includes first with that source's
+    command and the source as its prover (compiling the source compiles the
+    header alone); any other header with the command it borrows. Also the
+    headers without #pragma once and the files without flags to compile
+    them with."""
     by_folder = {}
     for source in sorted(commands):
         by_folder.setdefault(source.parent, source)
-    sources = [path for path in files if path.suffix in SOURCE_SUFFIXES]
-    headers = [path for path in files if path.suffix in HEADER_SUFFIXES]
-    work, unplaced = [], []
-    for source in sources:
-        if source in commands:
-            work.append((source, commands[source]))
-        else:
+    checks, unplaced = [], []
+    provers = {}
+    for source in (path for path in files if path.suffix in SOURCE_SUFFIXES):
+        if source not in commands:
             unplaced.append(source)
-    included_first = {first_include(source, command) for source, command in work}
-    proven = [header for header in headers if header in included_first]
-    for header in headers:
-        if header in included_first:
             continue
-        command = flags_for(header, commands, by_folder)
-        if command is None:
-            unplaced.append(header)
+        checks.append((source, commands[source], None))
+        if (header := first_include(source, commands[source])) is not None:
+            provers.setdefault(header, source)
+    headers = [path for path in files if path.suffix in HEADER_SUFFIXES]
+    for header in headers:
+        if header in provers:
+            checks.append((header, commands[provers[header]], provers[header]))
+        elif (command := flags_for(header, commands, by_folder)) is not None:
+            checks.append((header, command, None))
         else:
-            work.append((header, command))
+            unplaced.append(header)
     unguarded = [header for header in headers if code_lines(header)[:1] != ["#pragma once"]]
-    return work, proven, unguarded, unplaced
+    return checks, unguarded, unplaced
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build_dir", type=Path)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
-    parser.add_argument("files", nargs="*", type=Path)
-    args = parser.parse_args()
-    commands = read_commands(args.build_dir.resolve())
-    files = project_files(args.files)
-    work, proven, unguarded, unplaced = plan(files, commands)
+def selection(args, files, keys, compilers):
+    """The files to compile, the toolchain's fingerprint and a line saying
+    why those: the named files, every file, or what can have changed since
+    the record of the last whole check."""
+    if args.files:
+        named = {path.resolve() for path in args.files}
+        return named, None, f"{len(named)} files named"
+    toolchain = alone_record.toolchain_fingerprint(compilers)
+    if args.all:
+        return set(files), toolchain, "every file"
+    selected, reason = alone_record.to_check(ROOT, files, keys, alone_record.read(RECORD),
+                                             toolchain)
+    if selected is None:
+        return set(files), toolchain, f"every file: {reason}"
+    return selected, toolchain, reason
 
-    with tempfile.TemporaryDirectory() as moc_folder, \
-            ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        stand_in_moc_files(work, Path(moc_folder))
-        results = list(pool.map(lambda item: compile_alone(*item, moc_folder), work))
-    failed = [(path, output) for path, status, output in results if status != 0]
 
+def report(failed, unguarded, unplaced):
     for path, output in failed:
         lines = output.splitlines()
         print(f"--- {path.relative_to(ROOT)} does not compile on its own:", file=sys.stderr)
@@ -250,17 +263,58 @@ def main():
     for path in unplaced:
         print(f"--- {path.relative_to(ROOT)}: no compile command of its own, its folder or "
               "library to take flags from", file=sys.stderr)
-    compiled_headers = len(work) - sum(1 for path, _ in work if path.suffix in SOURCE_SUFFIXES)
-    summary = (f"{len(files)} files ({len(work) - compiled_headers} sources and "
-               f"{compiled_headers} headers compiled alone, {len(proven)} headers through "
-               "the source that includes them first)")
-    if failed or unguarded or unplaced:
-        print(f"check_alone: of {summary}: {len(failed)} do not compile on their own, "
-              f"{len(unguarded)} lack #pragma once, {len(unplaced)} could not be placed",
+
+
+def record(files, keys, toolchain):
+    """Writes the record of a check that passed, for a committed tree."""
+    if not alone_record.tree_is_clean(ROOT, {RECORD.relative_to(ROOT).as_posix()}):
+        print("check_alone: not recorded: the tree has changes that are not committed",
               file=sys.stderr)
         return 1
-    print(f"check_alone: all {summary} compile on their own")
+    commit = alone_record.git(ROOT, "rev-parse", "HEAD").strip()
+    alone_record.write(RECORD, commit, toolchain,
+                       {path.relative_to(ROOT).as_posix(): keys[path] for path in files})
+    print(f"check_alone: recorded the whole check of {commit[:12]} in "
+          f"{RECORD.relative_to(ROOT)}; commit it")
     return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir", type=Path)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--all", action="store_true", help="check every file")
+    parser.add_argument("--record", action="store_true",
+                        help="record a check that passed on a committed tree")
+    parser.add_argument("files", nargs="*", type=Path)
+    args = parser.parse_args()
+    if args.record and args.files:
+        parser.error("--record checks every file or what changed, not named files")
+    build_dir = args.build_dir.resolve()
+    commands = read_commands(build_dir)
+    files = project_files()
+    checks, unguarded, unplaced = plan(files, commands)
+    keys = {path: alone_record.command_key(command, ROOT, build_dir)
+            for path, command, _ in checks}
+    selected, toolchain, why = selection(args, files, keys, {c for c, _ in commands.values()})
+    # A header whose prover compiles this time is compiled through it.
+    work = [(path, command) for path, command, prover in checks
+            if path in selected and prover not in selected]
+    print(f"check_alone: {why}; compiling {len(work)} of {len(files)} files", flush=True)
+
+    with tempfile.TemporaryDirectory() as moc_folder, \
+            ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        stand_in_moc_files(work, Path(moc_folder))
+        results = list(pool.map(lambda item: compile_alone(*item, moc_folder), work))
+    failed = [(path, output) for path, status, output in results if status != 0]
+    report(failed, unguarded, unplaced)
+    if failed or unguarded or unplaced:
+        print(f"check_alone: {len(failed)} of {len(work)} files do not compile on their own, "
+              f"{len(unguarded)} headers lack #pragma once, {len(unplaced)} files could not "
+              "be placed", file=sys.stderr)
+        return 1
+    print(f"check_alone: all {len(work)} files compiled compile on their own")
+    return record(files, keys, toolchain) if args.record else 0
 
 
 if __name__ == "__main__":

@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 costs=()
 tests_ran=0
+# Each test's properties, its time limit among them, listed before the run:
+# listing them afterwards would overwrite CTest's log of the run.
+limits=build/test/Testing/test_limits.json
 
 # timed <label> <command...>: runs the command and notes its cost.
 timed() {
@@ -36,7 +39,7 @@ longest() {
              gsub(/\(/, "", f[5]); printf "  %8.1f s  %s\n", f[5] / 1000, f[4] }' "$log" |
         sort -rn | head -3
     # 600: the test preset's timeout, for a test without a limit of its own.
-    python3 scripts/tightest_tests.py build/test 600
+    python3 scripts/tightest_tests.py build/test "$limits" 600
 }
 
 report() {
@@ -52,5 +55,6 @@ cmake --preset test || exit
 # build), as a build without unity batches compiles them.
 timed alone python3 scripts/check_alone.py build/test || exit
 timed build cmake --build --preset test || exit
+ctest --preset test --show-only=json-v1 >"$limits" || exit
 tests_ran=1
 timed tests ctest --preset test --parallel "$(nproc)"

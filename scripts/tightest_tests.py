@@ -3,15 +3,16 @@
 time limits: each one's time, limit and limit / time, tightest first, so
 every run shows how close a slower or busier machine is to a time-out.
 
-Usage: tightest_tests.py BUILD_DIR DEFAULT_LIMIT [COUNT]
+Usage: tightest_tests.py BUILD_DIR LIMITS_JSON DEFAULT_LIMIT [COUNT]
 The times come from BUILD_DIR/Testing/Temporary/LastTest.log, the limits
-from the tests' TIMEOUT properties (`ctest --show-only=json-v1`); a test
-without one has DEFAULT_LIMIT, the limit the run gave.
+from the tests' TIMEOUT properties in LIMITS_JSON, what
+`ctest --show-only=json-v1` printed before the run (run after it, it would
+overwrite the run's log); a test without one has DEFAULT_LIMIT, the limit
+the run gave.
 """
 
 import json
 import re
-import subprocess
 import sys
 from pathlib import Path
 
@@ -31,11 +32,9 @@ def times(log):
     return found
 
 
-def limits(build_dir, default):
-    listing = subprocess.run(["ctest", "--show-only=json-v1"], cwd=build_dir,
-                             capture_output=True, text=True, check=True)
+def limits(listing, default):
     found = {}
-    for test in json.loads(listing.stdout)["tests"]:
+    for test in json.loads(listing.read_text(encoding="utf-8"))["tests"]:
         limit = default
         for prop in test.get("properties", []):
             if prop["name"] == "TIMEOUT":
@@ -45,10 +44,10 @@ def limits(build_dir, default):
 
 
 def main():
-    build_dir, default = Path(sys.argv[1]), float(sys.argv[2])
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    build_dir, listing, default = Path(sys.argv[1]), Path(sys.argv[2]), float(sys.argv[3])
+    count = int(sys.argv[4]) if len(sys.argv) > 4 else 5
     took = times(build_dir / "Testing/Temporary/LastTest.log")
-    limit_of = limits(build_dir, default)
+    limit_of = limits(listing, default)
     rows = sorted((limit_of[name] / max(seconds, 0.1), seconds, limit_of[name], name)
                   for name, seconds in took.items() if name in limit_of)
     print("Tightest tests (time, limit, limit / time):")

@@ -614,6 +614,56 @@ TEST(ZipEntryFaults, ANameReadInUtf8KeepsItsHeadersWhenTheArchiveIsUpdatedInPlac
     }
 }
 
+// The archive the system's zip program writes for files with UTF-8 names
+// (a Unix host, the names' bytes, no flag), changed in place by the
+// component: another reader still finds it sound, with one name per entry,
+// the same in both headers, and the component reads those names back.
+TEST(ZipEntryFaults, ASystemZipArchiveWithUtf8NamesStaysSoundWhenChangedInPlace)
+{
+    if (!HaveInfoZip())
+        GTEST_SKIP() << "zip and unzip are not installed";
+    const std::vector<std::string> names = {"caf\xC3\xA9.txt", "na\xC3\xAFve \xC3\xBCn.txt"};
+    vxtest::TempDir dir;
+    WriteFile(dir.file("src/first.txt"), "first");
+    std::string files = "first.txt";
+    for (const std::string& name : names) {
+        WriteFile(dir.file("src/" + name), "data of " + name);
+        files += " " + Quote(name);
+    }
+    const std::string archive = dir.file("z.zip");
+    ASSERT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q " + Quote(archive) +
+                    " " + files),
+              0);
+    const std::string added = "added.txt";
+    {
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        vault.DeleteFiles("first.txt");
+        vault.AddFromBuffer(added, "added");
+        vault.CloseZip();
+    }
+    const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
+    EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+    EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
+    EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    EXPECT_EQ(Output("LC_ALL=C.UTF-8 unzip -Z1 " + Quote(archive)),
+              names[0] + "\n" + names[1] + "\n" + added + "\n");
+    for (const NameFields& fields : NameFieldsOf(ReadFile(archive))) {
+        EXPECT_EQ(fields.local, fields.central);
+        EXPECT_EQ(fields.localFlags & 0x800, fields.centralFlags & 0x800);
+    }
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    ASSERT_EQ(vault.Count(), 3);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(vault.Entry(i).Name, names[static_cast<size_t>(i)]);
+        EXPECT_EQ(Contents(vault, i), "data of " + names[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(vault.Entry(2).Name, added);
+}
+
 TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
 {
     vxtest::TempDir dir;

@@ -6,7 +6,7 @@
 // reason and the status is then non-zero; so is a folder entry that carries
 // data, which has no file to go to. Files are named as the component writes
 // them, control characters replaced; names in messages are written with
-// their control characters (C1 ones included) escaped, so that entries
+// their control characters (C1 and bidirectional ones included) escaped, so that entries
 // whose names differ only there stay told apart.
 
 #include <chrono>
@@ -20,25 +20,29 @@
 namespace {
 
 // A line as the terminal may safely show it: every control character (a
-// name may hold ESC sequences, CR, TAB, a line break, even a NUL, or a C1
-// control such as CSI, C2 9B in UTF-8) written as a visible escape, so
-// nothing in an archive moves the cursor, recolours the screen or cuts the
-// line.
+// name may hold ESC sequences, CR, TAB, a line break, even a NUL, a C1
+// control such as CSI, C2 9B in UTF-8, or a bidirectional override that
+// reorders the rest of the line) written as a visible escape, so nothing in
+// an archive moves the cursor, recolours the screen, cuts the line or
+// disguises a name.
 std::string Visible(const std::string& text)
 {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = zv::IsC1ControlAt(text, i);
+        const size_t wide = zv::Utf8ControlLengthAt(text, i);
+        char escape[8];
         if (byte == '\t' || byte == '\r' || byte == '\n') {
             shown += byte == '\t' ? "\\t" : byte == '\r' ? "\\r" : "\\n";
-        } else if (byte < 0x20 || byte == 0x7F || c1) {
-            char escape[16];
-            if (c1)
-                std::snprintf(escape, sizeof escape, "\\xc2\\x%02x",
-                              static_cast<unsigned char>(text[++i]));
-            else
-                std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+        } else if (wide > 0) {
+            for (size_t k = 0; k < wide; ++k) {
+                std::snprintf(escape, sizeof escape, "\\x%02x",
+                              static_cast<unsigned char>(text[i + k]));
+                shown += escape;
+            }
+            i += wide - 1;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
             shown += escape;
         } else {
             shown += text[i];

@@ -291,6 +291,8 @@ private:
     // Moves to a fresh volume unless `count` bytes fit on the current one.
     void MakeRoomFor(size_t count);
     void WriteCentralDirectory(bool positionKnown);
+    // The bytes the entry's name field holds in the archive.
+    std::string NameFieldOf(const TDirItem& item) const;
     void PrepareEntry(const std::string& file, TZVProcessOperation operation);
     void FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk);
     void AddPrepared(TDirItem item);

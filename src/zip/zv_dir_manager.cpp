@@ -23,7 +23,6 @@ uint32_t LoadU32(const uint8_t* p)
     return v;
 }
 
-constexpr uint16_t kUtf8NameFlag = 0x800;
 constexpr uint16_t kUnicodePathBlock = 0x7075;
 constexpr uint8_t kUnixHost = 3; // the high byte of "version made by"
 
@@ -56,10 +55,9 @@ std::string UnicodePathOf(const TDirItem& item, const std::string& storedName)
 // that name instead of the code-page conversion of the stored one. So does
 // a name written on a Unix system that is UTF-8: such a system stores a
 // name as the bytes of its file's name, UTF-8 on today's systems, mostly
-// without saying so by the flag, and never in the OEM page. It then
-// carries the flag, so that writing the archive back stores the name's
-// UTF-8 bytes rather than converting them to the OEM page, and the block,
-// which would no longer match the name written, goes.
+// without saying so by the flag, and never in the OEM page. The header and
+// its blocks stay as read: the name field is written back as read while the
+// name is not changed.
 void TakeUtf8Name(TDirItem& item, const std::string& storedName)
 {
     if (item.Header.Flags & kUtf8NameFlag)
@@ -67,14 +65,8 @@ void TakeUtf8Name(TDirItem& item, const std::string& storedName)
     std::string name = UnicodePathOf(item, storedName);
     if (name.empty() && (item.Header.VersionMadeBy >> 8) == kUnixHost && IsNonAsciiUtf8(storedName))
         name = storedName;
-    if (name.empty())
-        return;
-    item.Name = name;
-    item.Header.Flags |= kUtf8NameFlag;
-    item.Extra.erase(
-        std::remove_if(item.Extra.begin(), item.Extra.end(),
-                       [](const TZVExtraBlock& block) { return block.Id == kUnicodePathBlock; }),
-        item.Extra.end());
+    if (!name.empty())
+        item.Name = name;
 }
 
 // A 64-bit size or offset as a file position. Taken by value: the fields of
@@ -308,6 +300,8 @@ void TZVDirManager::ReadEntries(uint64_t count)
         }
         ReadExtraField(item, item.Header.ExtraLength);
         TakeUtf8Name(item, raw);
+        item.StoredName = raw;
+        item.NameAsRead = item.Name;
         if (item.Header.CommentLength > 0) {
             item.Comment.assign(item.Header.CommentLength, '\0');
             archiver_.ReadAcrossExactly(item.Comment.data(), item.Comment.size());
@@ -485,8 +479,11 @@ void TZVDirManager::RebuildDirectory()
                 item.Zip64LocalHeaderOffset = static_cast<uint64_t>(hit);
             }
             std::string raw(local.NameLength, '\0');
-            if (stream.Read(raw.data(), raw.size()) == raw.size())
+            if (stream.Read(raw.data(), raw.size()) == raw.size()) {
                 item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
+                item.StoredName = raw;
+                item.NameAsRead = item.Name;
+            }
             if (folder && !item.Name.empty() && item.Name.back() == '/')
                 c.ExternalAttributes = kDirectoryAttr;
             if (local.Flags & 8) {

@@ -313,21 +313,51 @@ std::string AnsiToOem(const std::string& text)
     return result;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character that starts at that byte,
+// or 0. The bit patterns alone are not enough: overlong forms (C0 AE for
+// "."), UTF-16 surrogates (ED A0..BF ..) and code points above 10FFFF (F4 90
+// and up, F5..FF) fit them but are no UTF-8, and a reader that took them for
+// UTF-8 would name a file that no UTF-8 program shows.
+size_t Utf8LengthAt(const std::string& text, size_t at)
+{
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range narrows where the lead alone would allow an
+    // overlong form, a surrogate or too large a code point.
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || at + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (size_t k = 2; k < length; ++k)
+        if ((byte(k) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+} // namespace
+
 bool IsNonAsciiUtf8(const std::string& text)
 {
     bool nonAscii = false;
     for (size_t i = 0; i < text.size();) {
-        auto b = static_cast<unsigned char>(text[i]);
-        size_t length = b < 0x80         ? 1
-                        : (b >> 5) == 6  ? 2
-                        : (b >> 4) == 14 ? 3
-                        : (b >> 3) == 30 ? 4
-                                         : 0;
-        if (length == 0 || i + length > text.size())
+        size_t length = Utf8LengthAt(text, i);
+        if (length == 0)
             return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
         nonAscii = nonAscii || length > 1;
         i += length;
     }
@@ -383,11 +413,16 @@ bool IsUnsafeEntryName(const std::string& name)
     return false;
 }
 
-bool IsC1ControlAt(const std::string& text, size_t at)
+size_t Utf8ControlLengthAt(const std::string& text, size_t at)
 {
-    return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xC2 &&
-           static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
-           static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    if (at + 1 < text.size() && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F)
+        return 2;
+    if (at + 2 < text.size() && byte(0) == 0xE2 &&
+        ((byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) ||
+         (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9)))
+        return 3;
+    return 0;
 }
 
 std::string WithoutControlCharacters(const std::string& name)
@@ -396,9 +431,9 @@ std::string WithoutControlCharacters(const std::string& name)
     result.reserve(name.size());
     for (size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
-        if (IsC1ControlAt(name, i)) {
+        if (size_t length = Utf8ControlLengthAt(name, i)) {
             result += '_';
-            ++i; // the two bytes of one character
+            i += length - 1; // the bytes of one character
         } else if ((byte >= 0x01 && byte < 0x20) || byte == 0x7F) {
             result += '_';
         } else {

@@ -53,7 +53,7 @@ bool RemoveFolderTree(const std::string& folder);
 std::string OemToAnsi(const std::string& text);
 std::string AnsiToOem(const std::string& text);
 
-// Whether the text is valid UTF-8 holding at least one byte above 7F.
+// Whether the text is well-formed UTF-8 holding at least one byte above 7F.
 bool IsNonAsciiUtf8(const std::string& text);
 
 // The disk path for an entry name held as Windows text: a name that is
@@ -65,17 +65,22 @@ std::string AnsiToDiskName(const std::string& text);
 // "//" is one too), or a last component ".".
 bool IsUnsafeEntryName(const std::string& name);
 
-// Whether a C1 control character (U+0080..U+009F, which terminals may take
-// for escapes) starts at that byte of UTF-8 text: the bytes C2 80..C2 9F.
-bool IsC1ControlAt(const std::string& text, size_t at);
+// The length in bytes of the control character of more than one byte that
+// starts at that byte of UTF-8 text, or 0: a C1 control (U+0080..U+009F,
+// C2 80..C2 9F, which terminals may take for escapes) or a bidirectional
+// embedding, override or isolate (U+202A..U+202E, U+2066..U+2069), which
+// reorders what follows it on the screen, so that "evil<U+202E>txt.exe"
+// reads "evilexe.txt".
+size_t Utf8ControlLengthAt(const std::string& text, size_t at);
 
-// The name with each control character (01..1F, 7F, and U+0080..U+009F
-// written in UTF-8 as C2 80..C2 9F) replaced by one "_", as a file on disk
-// is named (disk names are UTF-8): such a character in a file name reaches the
-// terminal of whoever lists the folder, where ESC sequences set its title or
-// colours and CR or a line break hide or forge names. "_" rather than "?":
-// it is no wildcard for a shell and is allowed on every file system. A NUL
-// is left for the caller to refuse, as no replacement tells what it cut off.
+// The name with each control character (01..1F, 7F, and those
+// Utf8ControlLengthAt finds) replaced by one "_", as a file on disk is
+// named (disk names are UTF-8): such a character in a file name reaches the
+// terminal of whoever lists the folder, where ESC sequences set its title
+// or colours, CR or a line break hide or forge names and bidirectional
+// controls disguise them. "_" rather than "?": it is no wildcard for a shell
+// and is allowed on every file system. A NUL is left for the caller to
+// refuse, as no replacement tells what it cut off.
 std::string WithoutControlCharacters(const std::string& name);
 
 // The system's temporary folder with a trailing "/".

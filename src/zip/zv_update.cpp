@@ -24,6 +24,13 @@ namespace {
 
 constexpr uint32_t kFull32 = 0xFFFFFFFFu;
 
+// The flag a name written now carries: UTF-8 text other than plain ASCII
+// goes out as it is under the flag; any other is converted to the OEM page.
+uint16_t Utf8NameFlagOf(const std::string& name)
+{
+    return IsNonAsciiUtf8(name) ? kUtf8NameFlag : 0;
+}
+
 bool IsFolderName(const std::string& name)
 {
     return !name.empty() && name.back() == '/';
@@ -40,6 +47,15 @@ void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
 void TZVDirManager::WriteCentralDirectory(bool positionKnown)
 {
     archiver_.WriteCentralDirectory(positionKnown);
+}
+
+std::string TZVBaseArchiver::NameFieldOf(const TDirItem& item) const
+{
+    if (item.Name == item.NameAsRead)
+        return item.StoredName;
+    if (Options.OEMFileNames && !(item.Header.Flags & kUtf8NameFlag))
+        return AnsiToOem(item.Name);
+    return item.Name;
 }
 
 std::string TZVBaseArchiver::GetTempFile() const
@@ -161,9 +177,10 @@ void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, boo
     h.VersionNeeded = FormatFlag == 1 ? 20 : kAltVersionNeeded;
     h.Method = static_cast<uint16_t>(compressionMethod_ < 0 ? (compressionMode_ ? 8 : 0)
                                                             : compressionMethod_);
-    h.Flags = Password.empty() ? 0 : 1;
-    if (IsNonAsciiUtf8(item.Name))
-        h.Flags |= 0x800;
+    h.Flags = static_cast<uint16_t>((Password.empty() ? 0 : 1) | Utf8NameFlagOf(item.Name));
+    // A new header: the name field is made from the name.
+    item.StoredName.clear();
+    item.NameAsRead.clear();
     h.Crc32 = kFull32;
     h.ExternalAttributes = kArchiveAttr;
     struct stat info {};
@@ -316,7 +333,10 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         if (!item.NewOrReplaced)
             item.Operation = poRename;
         items.Rename(index, newName);
-        items.Ref(index).Header.NameLength = static_cast<uint16_t>(newName.size());
+        TZVCentralHeader& header = items.Ref(index).Header;
+        header.Flags =
+            static_cast<uint16_t>((header.Flags & ~kUtf8NameFlag) | Utf8NameFlagOf(newName));
+        header.NameLength = static_cast<uint16_t>(NameFieldOf(items.Ref(index)).size());
     });
 }
 
@@ -621,9 +641,7 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
                  (!multi && headerOffset >= kFull32);
     if (zip64 && Zip64Mode == TZip64Mode::zmDisabled)
         throw EZVException(43, this, item.Name);
-    std::string storedName = item.Name;
-    if (Options.OEMFileNames && !(item.Header.Flags & 0x800))
-        storedName = AnsiToOem(storedName);
+    std::string storedName = NameFieldOf(item);
     TZVLocalHeader local{};
     local.Signature = FormatFlag == 1 ? kLocalSig : kAltLocalSig;
     local.VersionNeeded = zip64 ? (FormatFlag == 1 ? 45 : 0x412D) : item.Header.VersionNeeded;
@@ -829,9 +847,9 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     bool renamed = old.Name != item.Name;
     std::string writtenName = localName;
     if (renamed) {
-        writtenName = item.Name;
-        if (Options.OEMFileNames && !(item.Header.Flags & 0x800))
-            writtenName = AnsiToOem(writtenName);
+        writtenName = NameFieldOf(item);
+        local.Flags = static_cast<uint16_t>((local.Flags & ~kUtf8NameFlag) |
+                                            (item.Header.Flags & kUtf8NameFlag));
         local.NameLength = static_cast<uint16_t>(writtenName.size());
     }
     int64_t offset = Stream().Position();
@@ -850,7 +868,7 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     } else {
         item.Header.LocalHeaderOffset = static_cast<uint32_t>(offset);
     }
-    item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
+    item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
 }
 
 // ---- volumes ------------------------------------------------------------
@@ -978,9 +996,7 @@ void TZVBaseArchiver::WriteCentralDirectory(bool positionKnown)
         TDirItem& item = dm.Items.Ref(i);
         TZVCentralHeader h = item.Header;
         h.Signature = FormatFlag == 1 ? kCentralSig : kAltCentralSig;
-        std::string name = item.Name;
-        if (Options.OEMFileNames && !(h.Flags & 0x800))
-            name = AnsiToOem(name);
+        std::string name = NameFieldOf(item);
         std::vector<uint8_t> zip64;
         auto add64 = [&zip64](uint64_t value) {
             uint8_t bytes[8];

@@ -423,6 +423,18 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
          "unix\xC3\xA9.txt", 0},
         {"neither, no UTF-8 from a Unix host: the OEM page",
          Named("unix\x81.txt", 0, kUnixMadeBy, ""), "unix\xC3\xBC.txt", 0},
+        // Bytes that only look like UTF-8 are no UTF-8: an overlong ".",
+        // a surrogate, a lead byte beyond U+10FFFF.
+        {"overlong dots from a Unix host: the OEM page",
+         Named("\xC0\xAE\xC0\xAE/evil.txt", 0, kUnixMadeBy, ""), "_\xC2\xAB_\xC2\xAB/evil.txt", 0},
+        {"surrogate from a Unix host: the OEM page",
+         Named("sur\xED\xA0\x80.txt", 0, kUnixMadeBy, ""), "sur_\xC3\xA1\xC3\x87.txt", 0},
+        {"lead byte F5 from a Unix host: the OEM page",
+         Named("big\xF5\x90\x80\x80.txt", 0, kUnixMadeBy, ""), "big_\xC3\x89\xC3\x87\xC3\x87.txt",
+         0},
+        {"block with an overlong \"/\": the stored name",
+         Named("ovl.txt", 0, kDosMadeBy, UnicodePath("a\xC0\xAFovl.txt", Crc("ovl.txt"))),
+         "ovl.txt", 0},
         {"C1 characters under the flag",
          Named("c1\xC2\x9B"
                "31m\xC2\x85\xC2\x80\xC2\x9F.txt",
@@ -434,6 +446,14 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
                            "c1.txt",
                            Crc("blockc1.txt"))),
          "block_c1.txt", 0},
+        {"bidirectional controls under the flag",
+         Named("evil\xE2\x80\xAEtxt.exe \xE2\x81\xA6x\xE2\x81\xA9", kUtf8Flag, kUnixMadeBy, ""),
+         "evil_txt.exe _x_", 0},
+        {"bidirectional override from a Unix host",
+         Named("unix\xE2\x80\xAE"
+               "fdp.exe",
+               0, kUnixMadeBy, ""),
+         "unix_fdp.exe", 0},
         {"no-break space and letters next to C1 are no control characters",
          Named("nbsp\xC2\xA0\xC3\x80.txt", kUtf8Flag, kUnixMadeBy, ""), "nbsp\xC2\xA0\xC3\x80.txt",
          0},
@@ -481,29 +501,167 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
     EXPECT_EQ(refusals, expectedRefusals);
 }
 
-// A name read from its Unicode-path block is written back in UTF-8 under
-// the flag when the archive is changed, not converted to the OEM page.
-TEST(ZipEntryFaults, ANameReadFromItsUnicodePathBlockSurvivesAnUpdate)
+namespace {
+
+// What an archive's headers hold about one entry's name.
+struct NameFields {
+    std::string central; // the central header's name field
+    std::string centralExtra;
+    uint16_t centralFlags = 0;
+    std::string local; // the local header's name field
+    uint16_t localFlags = 0;
+};
+
+// The name fields of every entry of an archive without Zip64 records or
+// comment, read from the bytes.
+std::vector<NameFields> NameFieldsOf(const std::string& archive)
+{
+    auto u16 = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(archive.at(at)) |
+                                     static_cast<uint8_t>(archive.at(at + 1)) << 8);
+    };
+    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | u16(at + 2) << 16); };
+    const size_t end = archive.size() - 22;
+    EXPECT_EQ(u32(end), 0x06054b50u);
+    std::vector<NameFields> entries;
+    size_t at = u32(end + 16);
+    for (uint16_t i = 0; i < u16(end + 10); ++i) {
+        EXPECT_EQ(u32(at), 0x02014b50u);
+        NameFields fields;
+        const uint16_t nameLength = u16(at + 28), extraLength = u16(at + 30);
+        fields.centralFlags = u16(at + 8);
+        fields.central = archive.substr(at + 46, nameLength);
+        fields.centralExtra = archive.substr(at + 46 + nameLength, extraLength);
+        const size_t local = u32(at + 42);
+        EXPECT_EQ(u32(local), 0x04034b50u);
+        fields.localFlags = u16(local + 6);
+        fields.local = archive.substr(local + 30, u16(local + 26));
+        entries.push_back(fields);
+        at += 46u + nameLength + extraLength + u16(at + 32);
+    }
+    return entries;
+}
+
+} // namespace
+
+// An entry whose name is read in UTF-8 keeps its headers as they were
+// stored when the archive is changed around it, so its central name still
+// agrees with the local header's; renamed, both headers carry the new name
+// in UTF-8 under the flag. Either way the archive stays sound for another
+// reader and reads back with the same name.
+TEST(ZipEntryFaults, ANameReadInUtf8KeepsItsHeadersWhenTheArchiveIsUpdatedInPlace)
 {
     const std::string oemName = "caf\x82.txt";
+    struct Case {
+        const char* label;
+        HandEntry entry;
+        std::string name; // as read
+    };
+    const Case cases[] = {
+        {"UTF-8 flag", Named("caf\xC3\xA9 flag.txt", 0x800, kUnixMadeBy, ""),
+         "caf\xC3\xA9 flag.txt"},
+        {"OEM name with a Unicode-path block",
+         Named(oemName, 0, kDosMadeBy, UnicodePath("caf\xC3\xA9.txt", Crc(oemName))),
+         "caf\xC3\xA9.txt"},
+        {"UTF-8 from a Unix host",
+         Named("unix\xC3\xA9.txt", 0, kUnixMadeBy,
+               ExtraBlock(0x5455, std::string("\x03\xca\x6c\x21\x6b", 5))),
+         "unix\xC3\xA9.txt"},
+    };
+    const std::string renamed = "renamed \xC3\xA9.txt";
+    for (const Case& c : cases) {
+        for (const bool rename : {false, true}) {
+            SCOPED_TRACE(std::string(c.label) +
+                         (rename ? ", renamed" : ", the entry in front deleted"));
+            vxtest::TempDir dir;
+            const std::string archive = dir.file("u.zip");
+            WriteFile(archive, BuildArchive({StoredEntry("first.txt", "first"), c.entry,
+                                             StoredEntry("last.txt", "last")}));
+            {
+                TZipVault vault;
+                vault.FileName = archive;
+                vault.OpenZip();
+                if (rename)
+                    vault.RenameEntry(c.name, renamed);
+                else
+                    vault.DeleteFiles("first.txt");
+                vault.CloseZip();
+            }
+            const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
+            ASSERT_EQ(fields.size(), rename ? 3u : 2u);
+            const NameFields& entry = fields[rename ? 1 : 0];
+            EXPECT_EQ(entry.local, entry.central);
+            EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
+            if (rename) {
+                EXPECT_EQ(entry.central, renamed);
+                EXPECT_TRUE(entry.centralFlags & 0x800);
+            } else {
+                EXPECT_EQ(entry.central, c.entry.name);
+                EXPECT_EQ(entry.centralFlags, c.entry.flags);
+                EXPECT_EQ(entry.centralExtra, c.entry.extra);
+            }
+            if (HaveInfoZip()) {
+                EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+            }
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            const int32_t index = rename ? 1 : 0;
+            ASSERT_GT(vault.Count(), index);
+            EXPECT_EQ(vault.Entry(index).Name, rename ? renamed : c.name);
+            EXPECT_EQ(Contents(vault, index), c.entry.data);
+        }
+    }
+}
+
+// The archive the system's zip program writes for files with UTF-8 names
+// (a Unix host, the names' bytes, no flag), changed in place by the
+// component: another reader still finds it sound, with one name per entry,
+// the same in both headers, and the component reads those names back.
+TEST(ZipEntryFaults, ASystemZipArchiveWithUtf8NamesStaysSoundWhenChangedInPlace)
+{
+    if (!HaveInfoZip())
+        GTEST_SKIP() << "zip and unzip are not installed";
+    const std::vector<std::string> names = {"caf\xC3\xA9.txt", "na\xC3\xAFve \xC3\xBCn.txt"};
     vxtest::TempDir dir;
-    WriteFile(dir.file("u.zip"), BuildArchive({Named(oemName, 0, kDosMadeBy,
-                                                     UnicodePath("caf\xC3\xA9.txt", Crc(oemName))),
-                                               StoredEntry("other.txt", "other")}));
+    WriteFile(dir.file("src/first.txt"), "first");
+    std::string files = "first.txt";
+    for (const std::string& name : names) {
+        WriteFile(dir.file("src/" + name), "data of " + name);
+        files += " " + Quote(name);
+    }
+    const std::string archive = dir.file("z.zip");
+    ASSERT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q " + Quote(archive) +
+                    " " + files),
+              0);
+    const std::string added = "added.txt";
     {
         TZipVault vault;
-        vault.FileName = dir.file("u.zip");
+        vault.FileName = archive;
         vault.OpenZip();
-        vault.DeleteFiles("other.txt");
+        vault.DeleteFiles("first.txt");
+        vault.AddFromBuffer(added, "added");
         vault.CloseZip();
     }
+    const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
+    EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+    EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
+    EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    EXPECT_EQ(Output("LC_ALL=C.UTF-8 unzip -Z1 " + Quote(archive)),
+              names[0] + "\n" + names[1] + "\n" + added + "\n");
+    for (const NameFields& fields : NameFieldsOf(ReadFile(archive))) {
+        EXPECT_EQ(fields.local, fields.central);
+        EXPECT_EQ(fields.localFlags & 0x800, fields.centralFlags & 0x800);
+    }
     TZipVault vault;
-    vault.FileName = dir.file("u.zip");
+    vault.FileName = archive;
     vault.OpenZip();
-    ASSERT_EQ(vault.Count(), 1);
-    EXPECT_EQ(vault.Entry(0).Name, "caf\xC3\xA9.txt");
-    EXPECT_TRUE(vault.Entry(0).Header.Flags & 0x800);
-    EXPECT_EQ(Contents(vault, 0), "data of " + oemName);
+    ASSERT_EQ(vault.Count(), 3);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(vault.Entry(i).Name, names[static_cast<size_t>(i)]);
+        EXPECT_EQ(Contents(vault, i), "data of " + names[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(vault.Entry(2).Name, added);
 }
 
 TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
@@ -943,6 +1101,8 @@ TEST(ZipEntryFaults, VxUnzipWritesControlCharactersOfNamesAsEscapes)
          "2Jn.txt",
          "../m\\xc2\\x9b2Jn.txt"},
         {"../o\xC2\x85p.txt", "../o\\xc2\\x85p.txt"},
+        {"../evil\xE2\x80\xAEtxt.exe", "../evil\\xe2\\x80\\xaetxt.exe"},
+        {"../\xE2\x81\xA6q\xE2\x81\xA9.txt", "../\\xe2\\x81\\xa6q\\xe2\\x81\\xa9.txt"},
         // What is no control character is written as it is.
         {"../plain name.txt", "../plain name.txt"},
         {"../caf\xC3\xA9\xC2\xA0.txt", "../caf\xC3\xA9\xC2\xA0.txt"},

@@ -188,9 +188,58 @@ TEST(ZipFoundations, ControlCharactersOfNamesBecomeUnderscores)
          "csi_2J nel_ __\xC2\xA0"},
         {"cut\xC2", "cut\xC2"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
+        // Bidirectional embeddings, overrides (U+202A..U+202E) and isolates
+        // (U+2066..U+2069): one "_" each; their neighbours U+2029, U+202F,
+        // U+2065 and U+206A are none.
+        {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe"},
+        {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "____"},
+        {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "____"},
+        {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+         "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        {"cut\xE2\x80", "cut\xE2\x80"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithoutControlCharacters(c.name), c.onDisk) << c.name;
+}
+
+// Only well-formed UTF-8 counts: the bit patterns of overlong forms,
+// surrogates and code points above 10FFFF are not enough.
+TEST(ZipFoundations, OnlyWellFormedUtf8IsTakenForUtf8)
+{
+    const struct {
+        std::string text;
+        bool utf8;
+    } cases[] = {
+        {"caf\xC3\xA9", true},
+        {"\xC2\x80\xDF\xBF", true},         // the two-byte range's ends
+        {"\xE0\xA0\x80\xED\x9F\xBF", true}, // the least three-byte form, the last before surrogates
+        {"\xEE\x80\x80\xEF\xBF\xBF", true},
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", true}, // U+10000 and U+10FFFF
+        {"plain.txt", false},                       // nothing above 7F
+        {"", false},
+        {"\xC0\xAE\xC0\xAE/evil.txt", false}, // overlong "."
+        {"\xC0\xAF", false},                  // overlong "/"
+        {"\xC1\xBF", false},
+        {"\xE0\x9F\xBF", false},     // overlong three-byte form
+        {"\xF0\x8F\xBF\xBF", false}, // overlong four-byte form
+        {"\xED\xA0\x80", false},     // surrogate U+D800
+        {"\xED\xBF\xBF", false},     // surrogate U+DFFF
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\xF5\x80\x80\x80", false}, // lead bytes F5..F7
+        {"\xF7\xBF\xBF\xBF", false},
+        {"\xF8\x88\x80\x80\x80", false}, // five-byte pattern
+        {"\xFF", false},
+        {"\x80", false},    // a continuation byte alone
+        {"caf\xC3", false}, // cut short
+        {"\xE2\x82", false},
+        {"\xC3\x28", false}, // no continuation byte
+        {"\xE2\x28\xA1", false},
+        {"\xF0\x90\x80\x28", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsNonAsciiUtf8(c.text), c.utf8) << c.text;
+    // A name that is no UTF-8 is taken for Windows text on its way to disk.
+    EXPECT_EQ(AnsiToDiskName("\xC0\xAE"), "\xC3\x80\xC2\xAE");
 }
 
 TEST(ZipFoundations, CodePagesRoundTripWesternLetters)

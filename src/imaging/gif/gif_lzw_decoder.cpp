@@ -26,10 +26,12 @@ namespace {
 
 constexpr int MaxCode = 4096;
 constexpr int StackSize = 8192;
-// A pixel is one byte, so its codes have at most 8 bits. GIFs say 2 for
-// two-colour frames; some encoders write 1 there, which decodes as well.
-constexpr int MinCodeSize = 1;
-constexpr int MaxCodeSize = 8;
+// Codes have at most 12 bits, so the clear code 2^m and the two codes after
+// it fit the table up to a minimum code size of 11. Every size up to that
+// decodes: valid data from an encoder that wrote a size above 8 only spends
+// wider codes on its pixels, whose values stay below 256, and a pixel of a
+// literal code above 255 keeps the code's low 8 bits.
+constexpr int MaxCodeSize = 11;
 // Strings are copied in blocks of this many bytes when the output has room.
 constexpr int CopyBlock = 16;
 
@@ -434,10 +436,10 @@ void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
     uint8_t codeSize = 0;
     if (!TryReadByte(stream, codeSize))
         return;
-    if (codeSize < MinCodeSize || codeSize > MaxCodeSize)
+    if (codeSize > MaxCodeSize)
         RaiseGIFError(std::string(gifmsg::InvalidCodeSize) + " " + std::to_string(codeSize) +
-                      ": a frame's pixels are coded in " + std::to_string(MinCodeSize) + " to " +
-                      std::to_string(MaxCodeSize) + " bits");
+                      ": codes have at most 12 bits, so the size is at most " +
+                      std::to_string(MaxCodeSize));
     // Interlaced rows are decoded in stream order first, then put in place.
     std::unique_ptr<uint8_t[]> streamOrder;
     if (frame.Interlaced() && total > 0)

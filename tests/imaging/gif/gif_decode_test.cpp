@@ -309,35 +309,57 @@ TEST(GifLzwDecode, InterlacedSmallHeightsFillEveryRowOnce)
     }
 }
 
-// A pixel is a byte: minimum code sizes 1 to 8 decode (GIFs use 2 to 8,
-// some encoders write 1 for two colours); any other refuses the picture
-// with its reason and leaves the stream where it was.
-TEST(GifLzwDecode, MinimumCodeSizesOutsideOneToEightAreRefused)
+// Minimum code sizes 0 to 11 decode: the table, the code widths and the
+// string copies follow from the clear code 2^m whatever m is, and a literal
+// code above 255 gives its low 8 bits. Larger sizes would need codes of
+// more than 12 bits: they refuse the picture with the reason and leave the
+// stream where it was. The frame is transparent with index 7, so a pixel
+// left undecoded shows 7, which no case decodes.
+TEST(GifLzwDecode, MinimumCodeSizesUpToElevenDecodeAndLargerAreRefused)
 {
     struct Case {
         int codeSize;
-        std::vector<std::pair<int, int>> codes; // clear, two pixels, end
+        std::vector<std::pair<int, int>> codes; // (code, width in bits)
         std::vector<uint8_t> pixels;            // empty: refused
     };
     const Case cases[] = {
+        // Clear 1, end 2, next free 3: the first entry takes the width to 2
+        // bits, the second to 3; "00" is code 3, the code one past the table
+        // (5) the last string plus its first pixel.
+        {0, {{1, 1}, {0, 1}, {0, 1}, {3, 2}, {5, 3}, {2, 3}}, {0, 0, 0, 0, 0, 0, 0}},
         // The first entry makes the table reach 4 codes: the end code has 3 bits.
         {1, {{2, 2}, {1, 2}, {0, 2}, {3, 3}}, {1, 0}},
         {2, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}, {1, 2}},
         {8, {{256, 9}, {3, 9}, {2, 9}, {257, 9}}, {3, 2}},
-        {0, {{1, 1}, {0, 1}, {0, 1}, {2, 1}}, {}},
-        {9, {{512, 10}, {3, 10}, {2, 10}, {513, 10}}, {}},
-        {11, {{2048, 12}, {3, 12}, {2, 12}, {2049, 12}}, {}},
+        // Clear, 3, a literal above 255, the entry "3 x", the code one past
+        // the table ("3 x 3"), end.
+        {9,
+         {{512, 10}, {3, 10}, {300, 10}, {514, 10}, {516, 10}, {513, 10}},
+         {3, 44, 3, 44, 3, 44, 3}},
+        {10,
+         {{1024, 11}, {3, 11}, {700, 11}, {1026, 11}, {1028, 11}, {1025, 11}},
+         {3, 188, 3, 188, 3, 188, 3}},
+        {11,
+         {{2048, 12}, {3, 12}, {2047, 12}, {2050, 12}, {2052, 12}, {2049, 12}},
+         {3, 255, 3, 255, 3, 255, 3}},
         {12, {{0xFFF, 12}, {3, 12}}, {}},
         {255, {{0xFF, 8}, {0xFF, 8}}, {}},
     };
+    const std::vector<uint8_t> transparentSeven = {0x21, 0xF9, 4, 1, 0, 0, 7, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE("code size " + std::to_string(c.codeSize));
-        auto bytes = OneFrameGif(2, 1, WithCodeSize(c.codeSize, SubBlocks(PackCodes(c.codes))));
+        const int width = c.pixels.empty() ? 2 : int(c.pixels.size());
+        auto bytes = OneFrameGif(width, 1, WithCodeSize(c.codeSize, SubBlocks(PackCodes(c.codes))));
+        bytes.insert(bytes.begin() + 25, transparentSeven.begin(), transparentSeven.end());
         if (!c.pixels.empty()) {
-            Loaded l = Load(bytes);
-            ASSERT_EQ(l.image->FrameCount(), 1);
-            EXPECT_EQ(l.image->Frame(0).Data(), c.pixels);
-            EXPECT_TRUE(l.warnings.empty());
+            try {
+                Loaded l = Load(bytes);
+                ASSERT_EQ(l.image->FrameCount(), 1);
+                EXPECT_EQ(l.image->Frame(0).Data(), c.pixels);
+                EXPECT_TRUE(l.warnings.empty());
+            } catch (const GIFException& e) {
+                ADD_FAILURE() << "refused: " << e.what();
+            }
             continue;
         }
         TGIFImage image;
@@ -347,7 +369,8 @@ TEST(GifLzwDecode, MinimumCodeSizesOutsideOneToEightAreRefused)
             ADD_FAILURE() << "loaded";
         } catch (const GIFException& e) {
             EXPECT_EQ(std::string(e.what()), "Invalid LZW code size " + std::to_string(c.codeSize) +
-                                                 ": a frame's pixels are coded in 1 to 8 bits");
+                                                 ": codes have at most 12 bits, so the size is "
+                                                 "at most 11");
         }
         EXPECT_EQ(stream.Position(), 0);
     }
@@ -382,7 +405,7 @@ TEST(GifLzwDecode, DamagedDataNeverOverrunsAndReportsErrors)
         std::vector<uint8_t> junk(size_t(random() % 200));
         for (auto& b : junk)
             b = uint8_t(random());
-        auto bytes = OneFrameGif(16, 16, WithCodeSize(int(random() % 9), junk));
+        auto bytes = OneFrameGif(16, 16, WithCodeSize(int(random() % 12), junk));
         try {
             Load(bytes);
         } catch (const std::exception&) {

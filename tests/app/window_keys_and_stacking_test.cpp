@@ -432,8 +432,9 @@ TEST_F(WindowsOverTheDesktop, ReturnAndEscapeOnThePopUpsDoWhatTheirButtonsDo)
              desktopLink("URLtransparantLabel10");
          },
          [] { return static_cast<QWidget*>(form_stock); }, true},
+        // The page area the window stands in goes with it: no empty frame.
         {"statistics page", Qt::Key_Escape, [&] { desktopLink("URLtransparantLabel27"); },
-         [] { return vxtest::FindControlOf(*Form_main, "Con_graphreport"); }, true},
+         [] { return static_cast<QWidget*>(Form_main->big_panel); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + ", " + QKeySequence(c.key).toString().toStdString());

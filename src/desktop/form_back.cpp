@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "platform/window_stack.h"
 
@@ -102,9 +103,39 @@ void TForm_back::FormActivate()
 void TForm_back::dxToolButton1MouseUp()
 {
     // The whole game goes: every window that is showing, desktop included.
+    minimisedGame_.clear();
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
+        if (window->isVisible()) {
             window->showMinimized();
+            window->installEventFilter(this);
+            minimisedGame_.emplace_back(window);
+        }
+}
+
+bool TForm_back::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window system gives back one window of the game minimised here
+    // (its task bar or window list): the game comes back whole, the
+    // backdrop behind it included.
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window && !window->isMinimized() &&
+            std::ranges::find(minimisedGame_, window) != minimisedGame_.end())
+            RestoreGame();
+    }
+    return TForm::eventFilter(watched, event);
+}
+
+void TForm_back::RestoreGame()
+{
+    const std::vector<QPointer<QWidget>> windows = std::exchange(minimisedGame_, {});
+    for (QWidget* window : windows) {
+        if (!window)
+            continue;
+        window->removeEventFilter(this);
+        if (window->isVisible() && window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 void TForm_back::changeEvent(QEvent* event)

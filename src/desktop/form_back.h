@@ -3,6 +3,7 @@
 // computer's own desktop and, when clicked, brings the game's windows back
 // in front of it.
 
+#include <QPointer>
 #include <vector>
 
 #include "controls/widgets/dx_check_box.h"
@@ -44,10 +45,15 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Watches the windows the minimise button minimised.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void KeepMinimiseButtonInCorner();
+    // Restores every window the minimise button minimised.
+    void RestoreGame();
     TBackdropLinks links_;
+    std::vector<QPointer<QWidget>> minimisedGame_;
 };
 
 extern TForm_back* Form_back;

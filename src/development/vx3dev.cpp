@@ -6,7 +6,6 @@
 #include "development/game_wizard/wizard_pages.h"
 #include "engine/commands/game_wizard_commands.h"
 #include "management/form_choose_team.h"
-#include "management/report_windows.h"
 #include "model/code_sets.h"
 #include "model/command_result.h"
 #include "model/file_helpers.h"
@@ -56,8 +55,6 @@ TVx3dev::TVx3dev(TWorld& world) : TForm("Vx3dev", "Games"), world_(world)
     ConnectPlatformPage();
     ConnectCorePage();
     ConnectSettingsPage();
-    // Escape leaves the wizard as its "Cancel" buttons do.
-    CloseOnEscape(*this);
 }
 
 std::span<const TControlSpec> TVx3dev::Layout() const

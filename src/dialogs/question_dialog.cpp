@@ -34,6 +34,9 @@ ZEZ2Uvuriz::ZEZ2Uvuriz() : TForm("ZEZ2Uvuriz", "Dialog")
     BuildControls(*this, kQuestionLayout);
     Body->setReadOnly(true);
     Body->setFrameStyle(0);
+    // The text is only read: the keys go to the buttons, so Return and Space
+    // answer the box without a click first.
+    Body->setFocusPolicy(Qt::NoFocus);
 }
 
 std::span<const TControlSpec> ZEZ2Uvuriz::Layout() const
@@ -49,6 +52,9 @@ bool ZEZ2Uvuriz::ShowBox(const std::string& header, const std::string& body, boo
     BMPButton1->SetCaption(yesNo ? "Yes" : "Ok");
     BMPButton2->SetCaption(yesNo ? "No" : "Cancel");
     BMPButton2->setVisible(showSecond);
+    // Return answers with the first button at every showing, whichever
+    // button answered the box before.
+    BMPButton1->setFocus();
     // Closing by any other means than the buttons answers like the second
     // button, never with the previous call's answer.
     Tag = 1;

@@ -376,6 +376,14 @@ std::vector<int> StackingPath(const QWidget& form, const QWidget& control)
     return path;
 }
 
+// Whether the player sees the control: what lies at its middle is the
+// control itself, not a page or panel laid over it.
+bool SeenInItsWindow(const QWidget& window, const QWidget& control)
+{
+    const QWidget* atItsMiddle = window.childAt(control.mapTo(&window, control.rect().center()));
+    return atItsMiddle == &control || control.isAncestorOf(atItsMiddle);
+}
+
 } // namespace
 
 QWidget* TForm::CancelButtonInFront() const
@@ -386,7 +394,8 @@ QWidget* TForm::CancelButtonInFront() const
     QWidget* front = nullptr;
     std::pair<std::vector<int>, int> frontRank;
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (!IsCancelButton(*control) || !control->isVisible() || !control->isEnabled())
+        if (!IsCancelButton(*control) || !control->isVisible() || !control->isEnabled() ||
+            !SeenInItsWindow(*this, *control))
             continue;
         std::vector<int> panel = StackingPath(*this, *control);
         const int place = panel.back();

@@ -143,11 +143,22 @@ TInitform::TInitform(TWorld& world) : TForm("Initform", "Turn..."), world_(world
 
 bool TInitform::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && world_.Run.FastForward &&
-        world_.Program.TurnInProgress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
-            world_.Run.StopFastForward = 1;
+    if (event->type() != QEvent::KeyPress || !world_.Run.FastForward ||
+        !world_.Program.TurnInProgress)
+        return TForm::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape)
+        return TForm::eventFilter(watched, event);
+    // The press that stops the run, and its repeats while the key is held,
+    // do only that: passed on, the box the week has open would take it as
+    // "No" or "Cancel". A new press once the stop is asked for answers the
+    // box.
+    if (key->isAutoRepeat()) {
+        if (world_.Run.StopFastForward)
+            return true;
+    } else if (!world_.Run.StopFastForward) {
+        world_.Run.StopFastForward = 1;
+        return true;
     }
     return TForm::eventFilter(watched, event);
 }

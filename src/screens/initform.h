@@ -122,7 +122,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Escape pressed in any window of the program while fast forward runs
-    // asks to stop it.
+    // asks to stop it; that press goes no further.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

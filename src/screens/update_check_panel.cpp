@@ -33,7 +33,7 @@ constexpr TControlSpec kUpdateCheckLayout[] = {
     {ckMemo, "Memo2", "", 12, 86, 356, 150, "", fsHiddenArial9, Member<&TUpdateCheckPanel::Memo2>},
     {ckBMPButton, "BMPButton10", "", 12, 252, 78, 25, "Get update", kHiddenStyle,
      Member<&TUpdateCheckPanel::BMPButton10>, Click<&TUpdateCheckPanel::BMPButton10Click>},
-    {ckBMPButton, "BMPButton9", "", 290, 252, 78, 25, "Close", kPlainStyle,
+    {ckBMPButton, "BMPButton9", "", 290, 252, 78, 25, "Close", kCancelStyle,
      Member<&TUpdateCheckPanel::BMPButton9>, Click<&TUpdateCheckPanel::BMPButton9Click>},
     {ckHttpClient, "NMHTTP1", "", 0, 0, 0, 0, "", kPlainStyle, Member<&TUpdateCheckPanel::NMHTTP1>,
      On<&THttpClient::OnFailure, &TUpdateCheckPanel::Failed>,

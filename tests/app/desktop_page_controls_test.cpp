@@ -256,7 +256,8 @@ TEST_F(DesktopPageControls, StaffPageStudyTimeThenStudySpeedForTheChosenMember)
 
 // The statistics window shows one close button where the page area has
 // its own: no two close buttons drawn over each other, in any of its views;
-// closing the window, or opening another page, brings the page area's back.
+// closing the window closes the page area with it, and opening another page
+// brings the page area's button back.
 TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
 {
     const char* closers[] = {"BMPButton23", "BMPButton76", "dxToolButton7", "dxToolButton6",
@@ -288,7 +289,7 @@ TEST_F(DesktopPageControls, StatisticsWindowHasNoCloseButtonsOverEachOther)
     EXPECT_FALSE(vxtest::RenderToPng(Desktop(), "statistics_close_buttons").empty());
 
     ASSERT_TRUE(vxtest::Click(Desktop(), "BMPButton76"));
-    EXPECT_TRUE(pageClose.isVisible());
+    EXPECT_FALSE(Desktop().big_panel->isVisible());
     EXPECT_FALSE(Desktop().CompanyPages->Statistics->Con_graphreport->isVisible());
 
     ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel27"));

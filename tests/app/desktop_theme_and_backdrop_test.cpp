@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <filesystem>
+#include <utility>
 
 #include "app/forms.h"
 #include "app/program_world.h"
@@ -201,6 +203,51 @@ TEST_F(DesktopForms, TheBackdropsMinimiseButtonMinimisesTheWholeGame)
     for (TForm* window : std::initializer_list<TForm*>{Form_main, Form_back}) {
         window->setWindowState(Qt::WindowNoState);
         window->hide();
+    }
+}
+
+// A click on the backdrop's minimise mark, pressed and let go over it.
+void ClickTheMinimiseMark()
+{
+    QWidget& mark = *Form_back->dxToolButton1;
+    const QPointF middle(7, 7);
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::LeftButton},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::NoButton}}) {
+        QMouseEvent event(type, middle, mark.mapToGlobal(middle), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&mark, &event);
+    }
+}
+
+// The window system gives one minimised window back, as its task bar or
+// window list does: it changes the state of the window, then tells it.
+void RestoreAsTheWindowSystemDoes(QWidget& window)
+{
+    QWindow& handle = *window.windowHandle();
+    const Qt::WindowStates before = handle.windowStates();
+    handle.setWindowStates(Qt::WindowNoState);
+    QWindowStateChangeEvent change(before);
+    QApplication::sendEvent(&handle, &change);
+}
+
+// Whichever window of the minimised game the window system gives back, the
+// whole game comes back with it: the desktop and the backdrop behind it.
+TEST_F(DesktopForms, RestoringOneWindowOfTheMinimisedGameBringsTheWholeGameBack)
+{
+    for (TForm* restored : std::initializer_list<TForm*>{Form_main, Form_back}) {
+        SCOPED_TRACE(restored->Name());
+        Form_back->Show();
+        Form_main->Show();
+        ClickTheMinimiseMark();
+        ASSERT_TRUE(Form_main->isMinimized());
+        ASSERT_TRUE(Form_back->isMinimized());
+        RestoreAsTheWindowSystemDoes(*restored);
+        EXPECT_FALSE(Form_main->isMinimized());
+        EXPECT_FALSE(Form_back->isMinimized());
+        for (TForm* window : std::initializer_list<TForm*>{Form_main, Form_back}) {
+            window->setWindowState(Qt::WindowNoState);
+            window->hide();
+        }
     }
 }
 

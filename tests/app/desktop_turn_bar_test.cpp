@@ -31,6 +31,7 @@
 #include "engine/database/game_database.h"
 #include "engine/saves/saved_game.h"
 #include "management/form_breaking_news.h"
+#include "model/code_sets.h"
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/inbox.h"
@@ -306,6 +307,62 @@ TEST_F(DesktopTurnBar, FastForwardInDebtStopsInTheWeekStopOrEscapeWasPressed)
         EXPECT_FALSE(World().Run.TerminateRequested);
         EXPECT_EQ(state.DebtWeeks, 16);
     }
+}
+
+// A question of the turn is up during fast forward when the player presses
+// Escape to stop the run: the press stops it and does nothing else, the
+// question still waits for its answer. The player's "Yes" then keeps the
+// employee another company wants; the run ends after that week.
+TEST_F(DesktopTurnBar, EscapeThatStopsFastForwardLeavesTheTurnsQuestionUnanswered)
+{
+    StartGame(1980);
+    TGameState& state = World().GameState;
+    // At the hardest level the rivals look for people every fifth week, the
+    // player's among them: one rival with all its places free looks this
+    // week, and many of the player's people earn little enough to be
+    // tempted.
+    state.GameLevel = 3;
+    World().Run.CurrentWeek = 4;
+    for (TCompany& rival : World().Companies)
+        if (!rival.Name.Empty() && rival.FirstYear <= World().Run.CurrentYear) {
+            for (int32_t& place : rival.Staff)
+                place = 0;
+            break;
+        }
+    std::vector<int32_t> tempted;
+    for (int32_t e = 1; e <= MaxEmployees && tempted.size() < 300; ++e) {
+        TEmployee& person = World().Employees[e];
+        if (!person.Name.Empty() && !person.WorksForPlayer && person.Profession == epProgrammer) {
+            person.WorksForPlayer = 1;
+            person.Team = 0;
+            person.Wage = 100;
+            tempted.push_back(e);
+        }
+    }
+    int offers = 0;
+    bool openAfterEscape = false;
+    bool stopAskedAtTheBox = false;
+    vxtest::AnswerEveryModal([&](TForm& form) {
+        if (&form != ZEZ2UvurizInstance || ZEZ2UvurizInstance->Header->Caption() != "Job offer")
+            return vxtest::AnswerYes(form);
+        if (++offers == 1) {
+            QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            openAfterEscape = form.isVisible();
+            stopAskedAtTheBox = World().Run.StopFastForward != 0;
+        }
+        if (form.isVisible())
+            vxtest::Click(form, "BMPButton1"); // Yes: keep the employee
+        return true;
+    });
+    ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20")); // Fast forward
+    vxtest::ClearModalActions();
+    ASSERT_GT(offers, 0) << "no rival made an offer";
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(stopAskedAtTheBox);
+    EXPECT_FALSE(World().Run.FastForward);
+    // Every employee offered a job was kept: none answered "No".
+    for (const int32_t e : tempted)
+        EXPECT_TRUE(World().Employees[e].WorksForPlayer) << World().Employees[e].Name.Str();
 }
 
 // While fast forward runs, the turn window's money line follows the weeks:

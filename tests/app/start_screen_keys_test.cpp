@@ -1,6 +1,7 @@
-// Escape on the start screen does what the "Cancel" in front does: it closes
-// the load box opened by "Load" and the new game panel opened by "New
-// game", and leaves the start screen itself where it is.
+// Escape on the start screen does what the "Cancel" or "Close" in front
+// does: it closes the load box opened by "Load", the new game panel opened by
+// "New game" and the update panel of "Check for updates", and leaves the
+// start screen itself where it is.
 
 #include <gtest/gtest.h>
 
@@ -43,16 +44,31 @@ TEST_F(StartScreenKeys, EscapeClosesTheLoadBox)
     EXPECT_TRUE(Form_VX2Starter->isVisible());
 }
 
-TEST_F(StartScreenKeys, EscapeClosesTheNewGamePanelAndThenNothing)
+// Each panel the start screen opens over itself closes with Escape as with
+// its "Cancel" or "Close"; with the panel closed, Escape leaves the start
+// screen where it is.
+TEST_F(StartScreenKeys, EscapeClosesTheScreensPanelsAndThenNothing)
 {
-    QWidget* panel = vxtest::FindControlOf(*Form_VX2Starter, "EZTexturePanel1");
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton3")); // "New game"
-    ASSERT_TRUE(panel->isVisible());
-    PressEscape(*Form_VX2Starter);
-    EXPECT_FALSE(panel->isVisible());
-    PressEscape(*Form_VX2Starter);
-    EXPECT_TRUE(Form_VX2Starter->isVisible());
+    const struct {
+        const char* panel;
+        const char* opener;
+    } panels[] = {
+        {"EZTexturePanel1", "BMPButton3"}, // "New game"
+        // "Check for updates": with no update server set, the check fails
+        // at once and its "Close" is offered.
+        {"dxContainer1", "BMPButtonbig1"},
+    };
+    for (const auto& c : panels) {
+        SCOPED_TRACE(c.panel);
+        QWidget* panel = vxtest::FindControlOf(*Form_VX2Starter, c.panel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, c.opener));
+        ASSERT_TRUE(panel->isVisible());
+        PressEscape(*Form_VX2Starter);
+        EXPECT_FALSE(panel->isVisible());
+        PressEscape(*Form_VX2Starter);
+        EXPECT_TRUE(Form_VX2Starter->isVisible());
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "management/form_stock.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
+#include "model/rules/team_rules.h"
 #include "model/world.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/popup_menu.h"
@@ -431,8 +432,9 @@ TEST_F(WindowsOverTheDesktop, ReturnAndEscapeOnThePopUpsDoWhatTheirButtonsDo)
              desktopLink("URLtransparantLabel10");
          },
          [] { return static_cast<QWidget*>(form_stock); }, true},
+        // The page area the window stands in goes with it: no empty frame.
         {"statistics page", Qt::Key_Escape, [&] { desktopLink("URLtransparantLabel27"); },
-         [] { return vxtest::FindControlOf(*Form_main, "Con_graphreport"); }, true},
+         [] { return static_cast<QWidget*>(Form_main->big_panel); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + ", " + QKeySequence(c.key).toString().toStdString());
@@ -463,6 +465,62 @@ TEST_F(WindowsOverTheDesktop, ReturnAndEscapeOnThePopUpsDoWhatTheirButtonsDo)
             window != Form_main && window->isVisible())
             window->Close();
     }
+}
+
+// At a year end each employee of 68 brings the turn's "Pending Retirement"
+// box, and the player's own age its "Retirement" box. Return, Enter and
+// Space in turn answer them where the keyboard's focus is, from the box's
+// first showing, with no click on it before.
+TEST_F(WindowsOverTheDesktop, TheYearEndsQuestionBoxesAnswerReturnEnterAndSpaceWithoutAClick)
+{
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    int elders = 0;
+    for (TEmployee& person : World().Employees)
+        if (person.WorksForPlayer && !IsPlayerRecord(person)) {
+            person.Age = 68;
+            ++elders;
+        }
+    ASSERT_GE(elders, 2) << "too few employees to retire";
+    World().Run.CurrentWeek = 51;      // the turn plays the year's last week
+    std::vector<std::string> shown;    // each box's header and the key pressed on it
+    std::vector<std::string> answered; // those the key closed
+    vxtest::AnswerEveryModal([&](TForm& form) {
+        if (&form != ZEZ2UvurizInstance)
+            return false;
+        const Qt::Key key = keys[shown.size() % std::size(keys)];
+        const std::string box = ZEZ2UvurizInstance->Header->Caption() + ", " +
+                                QKeySequence(key).toString().toStdString();
+        shown.push_back(box);
+        PressWhereTheFocusIs(key);
+        if (form.isVisible())
+            form.Close();
+        else
+            answered.push_back(box);
+        return true;
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week
+    vxtest::ClearModalActions();
+    EXPECT_EQ(shown.size(), static_cast<size_t>(elders) + 1);
+    EXPECT_GE(shown.size(), std::size(keys));
+    EXPECT_EQ(answered, shown);
+}
+
+// A question answered "No" by a click leaves the next question's "Yes" the
+// button Return answers.
+TEST_F(WindowsOverTheDesktop, ReturnAnswersYesAfterTheLastQuestionWasAnsweredNo)
+{
+    vxtest::WhenModal([](TForm& question) { vxtest::Click(question, "BMPButton2"); });
+    EXPECT_FALSE(CurrentGameUi().ShowBox(
+        "Are you sure", "Are you sure you want to fire this employee", true, true));
+    bool openAfterReturn = true;
+    vxtest::WhenModal([&](TForm& question) {
+        PressWhereTheFocusIs(Qt::Key_Return);
+        openAfterReturn = question.isVisible();
+        if (openAfterReturn)
+            question.Close();
+    });
+    EXPECT_TRUE(CurrentGameUi().ShowBox("Job offer", "Keep employee ?", true, true));
+    EXPECT_FALSE(openAfterReturn);
 }
 
 // The game ends in a turn: the end screen opens over the turn window, and

@@ -250,6 +250,86 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
     EXPECT_THAT(Notices(), ::testing::Contains(std::string("New Game: Game Development started")));
 }
 
+// Escape where the player is in the wizard, each step reached as a player
+// reaches it: it closes a panel in front that has an "X" or "Cancel" of its
+// own and nothing else. The wizard stays with what was chosen: its "Cancel"
+// throws that away, so no Escape takes it, whether on the Ok-only panel of
+// additional platforms or typed in the game's name.
+TEST_F(GameWizardScreen, EscapeClosesOnlyWhatStandsInFrontOfTheWizard)
+{
+    StartGame();
+    using Part = std::function<QWidget*(TVx3dev&)>;
+    const auto none = [](TVx3dev&) -> QWidget* { return nullptr; };
+    const auto toCore = [](TVx3dev& wizard) {
+        ClickGridRow(*wizard.sg_company_knowledge, 1);
+        ASSERT_TRUE(vxtest::Click(wizard, "BBB_Company"));
+    };
+    const auto toExtraPlatforms = [](TVx3dev& wizard) {
+        int32_t platform = 0;
+        ASSERT_TRUE(DesignPlayableCore(wizard, platform));
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
+    };
+    const auto toSettings = [=](TVx3dev& wizard) {
+        toExtraPlatforms(wizard);
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6")); // "Ok"
+    };
+    const struct {
+        const char* where;
+        std::function<void(TVx3dev&)> reach;
+        Part closes; // the panel Escape closes, if any
+        Part stays;  // what still shows after it
+    } cases[] = {
+        {"platform details", [](TVx3dev& w) { ClickGridRow(*w.sg_company_knowledge, 1); },
+         [](TVx3dev& w) -> QWidget* { return w.Panel_hardware; },
+         [](TVx3dev& w) -> QWidget* { return w.dxContainer1; }},
+        {"core page", toCore, none, [](TVx3dev& w) -> QWidget* { return w.BMPButtonbig1; }},
+        {"additional platforms", toExtraPlatforms, none,
+         [](TVx3dev& w) -> QWidget* { return w.Ez_more_platforms; }},
+        {"settings page", toSettings, none, [](TVx3dev& w) -> QWidget* { return w.BMPButtonbig2; }},
+        {"game's name",
+         [=](TVx3dev& w) {
+             toSettings(w);
+             ASSERT_TRUE(vxtest::Type(w, "Edit1", "Star Quest")); // the box keeps the focus
+         },
+         none, [](TVx3dev& w) -> QWidget* { return w.Edit1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        bool reached = false;
+        bool wizardOpen = false;
+        bool closedInFront = true;
+        bool stayed = false;
+        TWizardPage pageBefore = wpClosed;
+        TWizardPage pageAfter = wpClosed;
+        AnswerTeamDialog(true);
+        vxtest::WhenModal([&](TForm& form) {
+            ASSERT_EQ(&form, Vx3dev);
+            TVx3dev& wizard = *Vx3dev;
+            c.reach(wizard);
+            QWidget* inFront = c.closes(wizard);
+            ASSERT_TRUE(!inFront || inFront->isVisible());
+            reached = true;
+            pageBefore = World().Program.GameWizard.Page;
+            // Where the player's keyboard sends it: to the focused control.
+            QTest::keyClick(wizard.windowHandle(), Qt::Key_Escape);
+            wizardOpen = wizard.isVisible();
+            pageAfter = World().Program.GameWizard.Page;
+            closedInFront = !inFront || !inFront->isVisible();
+            stayed = c.stays(wizard)->isVisible();
+            if (wizard.isVisible())
+                wizard.Close();
+        });
+        StartGameWizard();
+        vxtest::ClearModalActions();
+        vxtest::AnswerEveryModal();
+        ASSERT_TRUE(reached);
+        EXPECT_TRUE(wizardOpen);
+        EXPECT_TRUE(closedInFront);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(int{pageAfter}, int{pageBefore});
+    }
+}
+
 // "Create game core" is offered only with a reason beside it when it is
 // not: for no mode, and for each mode the platform cannot carry; the flops
 // figure is never negative.

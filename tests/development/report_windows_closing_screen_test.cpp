@@ -1,7 +1,7 @@
 // The market reports a player opens from the desktop and from the game
 // wizard, in a game started on the screens: each opens where the player
 // can use it, and closes with its close button and with Escape, as a
-// player closes a window; the wizard itself closes with Escape.
+// player closes a window.
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/program_world.h"
 #include "development/vx3dev.h"
 #include "management/form_cpu.h"
 #include "management/form_genredemands.h"
 #include "management/form_platform_analysis.h"
 #include "management/form_platforms.h"
 #include "management/form_sales_charts.h"
-#include "model/game_wizard_state.h"
-#include "model/world.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 #include "support/form_controls.h"
@@ -167,28 +164,6 @@ TEST_F(ReportWindowsClosing, ReportsOpenedFromTheWizardCanBeUsedAndClosed)
         // The core page still answers the player afterwards.
         EXPECT_TRUE(vxtest::Choose(wizard, "ComboBox1", "2D text"));
     });
-}
-
-// Escape on the wizard closes it as its "Cancel" does: nothing is created.
-TEST_F(ReportWindowsClosing, EscapeClosesTheWizardWithoutAProject)
-{
-    StartGame();
-    int projectsBefore = 0;
-    for (int32_t p = 1; p <= MaxProjects; ++p)
-        projectsBefore += !World().Projects[p].Name.Str().empty();
-    bool closed = false;
-    InTheWizard([&](TVx3dev& wizard) {
-        ClickGridRow(*wizard.sg_company_knowledge, 1);
-        ASSERT_TRUE(vxtest::Click(wizard, "BBB_Company"));
-        PressEscapeOn(wizard);
-        closed = !wizard.isVisible();
-    });
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(World().Program.GameWizard.Page, wpClosed);
-    int projectsAfter = 0;
-    for (int32_t p = 1; p <= MaxProjects; ++p)
-        projectsAfter += !World().Projects[p].Name.Str().empty();
-    EXPECT_EQ(projectsAfter, projectsBefore);
 }
 
 } // namespace

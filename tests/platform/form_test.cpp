@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -15,6 +16,7 @@
 
 #include "model/text_helpers.h"
 #include "platform/application.h"
+#include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
@@ -632,5 +634,57 @@ TEST(Form, AWindowOpensAtTheSamePlaceEveryTime)
         ASSERT_EQ(areas.size(), 5u);
         for (const TArea& area : areas)
             EXPECT_EQ(area, expected);
+    }
+}
+
+namespace {
+
+// A window with its own "Cancel", a page that may be laid over it and, on
+// the page, a panel with a "Cancel" of its own.
+constexpr TControlSpec kCoveredCancelLayout[] = {
+    {ckButton, "WindowCancel", "", 200, 160, 78, 25, "Cancel", kCancelStyle},
+    {ckPanel, "Page", "", 0, 0, 300, 200, "", kHiddenStyle},
+    {ckPanel, "Panel", "Page", 20, 20, 200, 100, "", kHiddenStyle},
+    {ckButton, "PanelCancel", "Panel", 100, 60, 78, 25, "Cancel", kCancelStyle},
+};
+
+} // namespace
+
+// Escape clicks only a cancel button the player sees: one a page lies over
+// is not in front, however the page is stacked.
+TEST(Form, EscapeClicksOnlyACancelButtonNoPageCovers)
+{
+    const struct {
+        const char* what;
+        bool pageShown;
+        int pageWidth; // 150 leaves the window's "Cancel" beside the page
+        bool panelShown;
+        int windowCancels;
+        int panelCancels;
+    } cases[] = {
+        {"no page", false, 300, false, 1, 0},
+        {"a page over the window's Cancel", true, 300, false, 0, 0},
+        {"a page beside the window's Cancel", true, 150, false, 1, 0},
+        {"a panel with its Cancel on the page", true, 300, true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm form("Form_covered", "Covered");
+        form.resize(300, 200);
+        BuildControls(form, kCoveredCancelLayout);
+        int windowCancels = 0;
+        int panelCancels = 0;
+        form.findChild<TButton*>("WindowCancel")->OnClick = [&] { ++windowCancels; };
+        form.findChild<TButton*>("PanelCancel")->OnClick = [&] { ++panelCancels; };
+        auto* page = form.findChild<QWidget*>("Page");
+        page->resize(c.pageWidth, page->height());
+        page->setVisible(c.pageShown);
+        form.findChild<QWidget*>("Panel")->setVisible(c.panelShown);
+        form.Show();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&form, &escape);
+        EXPECT_EQ(windowCancels, c.windowCancels);
+        EXPECT_EQ(panelCancels, c.panelCancels);
+        form.Hide();
     }
 }

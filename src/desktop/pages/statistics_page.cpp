@@ -243,7 +243,7 @@ TStatisticsPage::TStatisticsPage(TWorld& world, TDesktopShell& shell) : shell_(s
     OnClickOf(shell.Form(), "BMPButton63", [this] { BMPButton63Click(); });
     OnClickOf(shell.Form(), "BMPButton64", [this] { BMPButton64Click(); });
     OnClickOf(shell.Form(), "BMPButton77", [this] { BMPButton77Click(); });
-    OnClickOf(shell.Form(), "BMPButton76", [this] { HideAll(); });
+    OnClickOf(shell.Form(), "BMPButton76", [this] { BMPButton76Click(); });
     OnClickOf(shell.Form(), "BMPButton2", [this] { BMPButton2Click(); });
     OnClickOf(shell.Form(), "BMPButton100", [this] { BMPButton100Click(); });
     for (const TGraphButton& graph : GraphButtons)
@@ -259,6 +259,14 @@ void TStatisticsPage::HideAll()
                           static_cast<QWidget*>(con_report), static_cast<QWidget*>(Con_list)})
         view->hide();
     BMPButton23->show();
+}
+
+void TStatisticsPage::BMPButton76Click()
+{
+    HideAll();
+    // The window is the only page of the page area it stands in: left open,
+    // the area would stay an empty frame with only its own " X".
+    shell_.HideBigPanel();
 }
 
 void TStatisticsPage::Open()

@@ -48,6 +48,8 @@ public:
     // Hides the statistics window and its three views; the page area's
     // close button shows again.
     void HideAll();
+    // The window's " X": closes the window and the page area around it.
+    void BMPButton76Click();
     // The "Statistics" link: the window and its top-100 view.
     void Open();
     // The report icon: the window and its annual report.

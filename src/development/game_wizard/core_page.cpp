@@ -249,7 +249,7 @@ constexpr TControlSpec kCorePageLayout[] = {
      {.disabled = true},
      Member<&TVx3dev::BMPButtonbig1>,
      Click<&TVx3dev::BMPButtonbig1Click>},
-    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", kCancelStyle,
+    {ckBMPButton, "BMPButton3", "", 499, 558, 78, 25, "Cancel", kWizardCancelStyle,
      Click<&TVx3dev::BMPButton2Click>},
     {ckLabel, "LBL_core_refusal", "", 16, 516, 388, 68, "", kCorePageRefusal,
      Member<&TVx3dev::LBL_core_refusal>},

@@ -106,7 +106,7 @@ constexpr TControlSpec kPlatformPageLayout[] = {
      Member<&TVx3dev::BBB_Company>, Click<&TVx3dev::BBB_CompanyClick>},
     {ckBMPButton, "BMPButton1", "Panel_hardware", 280, 118, 78, 25, "Cancel", kCancelStyle,
      Click<&TVx3dev::BMPButton1Click>},
-    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", kCancelStyle,
+    {ckBMPButton, "BMPButton2", "dxContainer1", 499, 558, 78, 25, "Cancel", kWizardCancelStyle,
      Click<&TVx3dev::BMPButton2Click>},
 };
 

@@ -172,7 +172,7 @@ constexpr TControlSpec kSettingsLayout[] = {
 
     {ckBMPButtonbig, "BMPButtonbig2", "dxContainer2", 413, 533, 78, 50, " Create\\Game",
      kPlainStyle, Member<&TVx3dev::BMPButtonbig2>, Click<&TVx3dev::BMPButtonbig2Click>},
-    {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", kCancelStyle,
+    {ckBMPButton, "BMPButton4", "dxContainer2", 499, 558, 78, 25, "Cancel", kWizardCancelStyle,
      Member<&TVx3dev::BMPButton4>, Click<&TVx3dev::BMPButton2Click>},
 
     {ckEZTexturePanel, "Ez_more_platforms", "dxContainer2", 112, 72, 370, 340, "", kSettingsPanel,

@@ -5,7 +5,7 @@
 
 #include <span>
 
-struct TControlSpec;
+#include "platform/layout.h"
 
 std::span<const TControlSpec> PlatformPageLayout();
 std::span<const TControlSpec> CorePageLayout();
@@ -13,3 +13,8 @@ std::span<const TControlSpec> SettingsPageLayout();
 
 // The nine sprite shapes of the 2D preview.
 inline constexpr int WizardSpriteCount = 9;
+
+// The wizard's three "Cancel" buttons close it with nothing created. They
+// are not the window's cancel button: Escape, pressed to get rid of a tip or
+// a panel in front, never throws away what the player has chosen.
+inline constexpr TControlStyle kWizardCancelStyle = kPlainStyle;

@@ -10,7 +10,7 @@ costs=()
 tests_ran=0
 # Each test's properties, its time limit among them, listed before the run:
 # listing them afterwards would overwrite CTest's log of the run.
-limits=build/test/Testing/test_limits.json
+limits=build/test/test_limits.json
 
 # timed <label> <command...>: runs the command and notes its cost.
 timed() {

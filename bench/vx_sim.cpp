@@ -10,6 +10,7 @@
 #include "app/program_world.h"
 #include "engine/active_player/active_player_ui.h"
 #include "engine/active_player/headless_game.h"
+#include "engine/new_game/player_access.h"
 #include "engine/saves/saved_game.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
@@ -22,14 +23,17 @@ void PrintHelp()
     std::printf(
         "usage: vx-sim --seed S --start-year Y [--until-year Z] [--save FILE] [--load FILE]\n"
         "              [--data-dir DIR] [--check-weekly] [--player passive|active]\n"
+        "              [--start-age A]\n"
         "\n"
         "Builds the game database from data.zip (in DIR, default the program folder),\n"
         "generates the world with seed S, catches up to the start year Y (1980, 1985,\n"
         "1990 or 1995) and plays weeks until the game ends or year Z begins.\n"
         "--load FILE plays on from a saved game instead; --save FILE saves the game at\n"
         "the end. The consistency checks run at each year end (--check-weekly: after\n"
-        "every turn); failures are printed. --player chooses the scripted player\n"
-        "(default passive).\n"
+        "every turn), among them every check a load makes of a saved game; failures\n"
+        "are printed. --player chooses the scripted player (default passive).\n"
+        "--start-age A gives the player the age A (16 to 40) on the skill form\n"
+        "(default 20).\n"
         "\n%s\n%s\n"
         "Output: one line per game year, then (active player only)\n"
         "  player_games_started=G player_games_released=P hires=H steps_refused=R\n"
@@ -65,6 +69,7 @@ int main(int argc, char** argv)
     bool haveSeed = false;
     bool haveYear = false;
     bool active = false;
+    int startAge = TScriptedPlayer::PlayerBonusAnswer{}.age;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -91,6 +96,10 @@ int main(int argc, char** argv)
                    number >= 1980 && number <= 2030) {
             options.UntilYear = static_cast<int32_t>(number);
             ++i;
+        } else if (arg == "--start-age" && hasValue && ParseInt(argv[i + 1], number) &&
+                   number >= PlayerAgeLow && number <= PlayerAgeHigh) {
+            startAge = static_cast<int>(number);
+            ++i;
         } else if (arg == "--save" && hasValue) {
             savePath = argv[++i];
         } else if (arg == "--load" && hasValue) {
@@ -113,6 +122,10 @@ int main(int argc, char** argv)
 
     HeadlessPlayerUi passiveUi{World()};
     ActivePlayerUi activeUi{World()};
+    TScriptedPlayer::PlayerBonusAnswer skills;
+    skills.age = startAge;
+    passiveUi.QueuePlayerBonus(skills);
+    activeUi.QueuePlayerBonus(skills);
     THeadlessResult result;
     try {
         result = active ? RunActiveGame(World(), options, activeUi)

@@ -437,8 +437,13 @@ void TForm_main::EndCatchUp(const TCatchUpLineView& finalLine)
 
 void TForm_main::ShowTips(const std::string& file)
 {
-    if (FileExists(file))
+    if (!FileExists(file))
+        return;
+    try {
         KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(file));
+    } catch (const std::exception& error) {
+        LogWrite("Tips not loaded: " + file + " (" + error.what() + ")", SessionLog::KindError);
+    }
 }
 
 void TForm_main::RestartSceneVideo()

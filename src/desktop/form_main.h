@@ -200,8 +200,9 @@ public:
     // The catch-up has finished: its last line shows and the play-time
     // clock runs again.
     void EndCatchUp(const TCatchUpLineView& finalLine);
-    // The TV widget's tips, read from the file; without the file the tips
-    // stay as they were.
+    // The TV widget's tips, read from the file; without the file, or with
+    // one that cannot be read (logged), the tips stay as they were: they are
+    // optional, and the hand-over of a game goes on after them.
     void ShowTips(const std::string& file);
     // The scene video from its first frame, as every game starts it.
     void RestartSceneVideo();

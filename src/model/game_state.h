@@ -248,6 +248,13 @@ using TWeekFigures = IndexedArray<int32_t, 1, 52>;
 constexpr int32_t MaxFacilityLevel = 4;
 constexpr int32_t MaxDevelopmentLevel = 4;
 
+// The world-event score: each crisis adds one or two points (a few per
+// region at most), a few times a year, so a long game ends below a hundred.
+// The points stop at this bound, the most a saved game may hold, so a score
+// the load takes is never raised into one it refuses. The oil crisis
+// compares it with ten times the game level.
+constexpr int32_t MaxWorldEventScore = 100000;
+
 // The player's company and the world statistics (3,780,712 bytes).
 struct TGameState {
     uint8_t ComputerShare; // percent; with the console and handheld shares sums to 100

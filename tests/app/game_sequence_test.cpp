@@ -14,12 +14,14 @@
 #include <QToolTip>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/forms.h"
@@ -36,11 +38,13 @@
 #include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/knowledge_page.h"
 #include "desktop/pages/scene_panel.h"
+#include "desktop/pages/status_panel.h"
 #include "desktop/pages/turn_bar.h"
 #include "development/form_development.h"
 #include "development/vx3dev.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saves/saved_game.h"
+#include "engine/views/desktop_status_view.h"
 #include "engine/views/start_screen_view.h"
 #include "management/form_secatary.h"
 #include "model/file_helpers.h"
@@ -704,6 +708,54 @@ TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_FALSE(Form_main->dxButton1->isEnabled());
     EXPECT_TRUE(boxes.empty());
+}
+
+// The tips are an optional file: one that cannot be read (a FIFO or a device
+// in its place) leaves the tip box as it was, and the desktop is handed over
+// all the same, with the company's name, date and cash and the tutor, after
+// a new game from the start screen and after a load, which share the
+// hand-over.
+TEST_F(LoadOnScreens, AnUnreadableTipsFileNeverStopsTheHandOver)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    const auto expectHandedOver = [this] {
+        const TStatusPanel& status = *Form_main->StatusPanel;
+        EXPECT_EQ(status.Label48->Caption(), "Ada Soft");
+        EXPECT_FALSE(status.Label47->Caption().empty());
+        EXPECT_EQ(status.Label47->Caption(), DesktopStatusView(World()).StatusPanel.Label47);
+        EXPECT_EQ(status.Label49->Caption(), DesktopStatusView(World()).StatusPanel.Label49);
+        EXPECT_TRUE(form_Secatary->isVisible());
+        EXPECT_FALSE(Form_main->dxButton1->isEnabled()); // the player's "Start" was pressed
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(appDir.file("gfx"));
+        std::filesystem::create_directories(appDir.file("gfx"));
+        c.make(appDir.file("gfx/dykt.his"));
+        askForTutor = keepTutor = true;
+        ASSERT_TRUE(StartGameIn(1980));
+        expectHandedOver();
+        form_Secatary->Hide();
+
+        WriteSave();
+        vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+        OverrideAppDir(appDir.path());
+        const bool loaded = LoadGameOnScreens(true);
+        OverrideAppDir("");
+        ASSERT_TRUE(loaded);
+        expectHandedOver();
+        form_Secatary->Hide();
+        Restart();
+    }
 }
 
 // A load reads each file of the save once: the dialog reads and checks the

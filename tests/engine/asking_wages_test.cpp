@@ -5,6 +5,7 @@
 #include "engine/rules/asking_wages.h"
 #include "model/game_state.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
 
 namespace {
 
@@ -161,14 +162,15 @@ TEST_F(Poaching, LargeWagesAreWeighedWithoutOverflow)
     }
 }
 
-TEST_F(Poaching, AMarketHireAtTheLimitKeepsItsWage)
+// A rival's raise stops at the one wage bound a saved game may hold.
+TEST_F(Poaching, AMarketHireAtTheWageBoundKeepsItsWage)
 {
     world->GameState.GameLevel = 1;
     world->Employees[1].WorksForPlayer = 0;
-    world->Employees[1].Wage = INT32_MAX;
+    world->Employees[1].Wage = MaxWage;
     AILookingForEmployees(*world, 8);
     EXPECT_EQ(world->Employees[1].Employer, 1);
-    EXPECT_EQ(world->Employees[1].Wage, INT32_MAX);
+    EXPECT_EQ(world->Employees[1].Wage, MaxWage);
 }
 
 TEST_F(WorldFixture, TaskTextNamesTheTeamsTask)

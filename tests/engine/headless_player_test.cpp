@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,7 +101,8 @@ TEST_F(HeadlessPlayer, AFinishedGameIsPublishedInHouseOnlyOnAFreeLine)
 }
 
 // The weekly consistency check: a person is on one company's staff at most,
-// the one his record names, and on none while he works for the player.
+// the one his record names, and on none while he works for the player; a
+// free company slot employs nobody, and an empty record is nobody.
 TEST_F(HeadlessPlayer, TheConsistencyCheckFindsAPersonOnTwoStaffsOrOnARivalsAndThePlayers)
 {
     struct Case {
@@ -147,15 +149,70 @@ TEST_F(HeadlessPlayer, TheConsistencyCheckFindsAPersonOnTwoStaffsOrOnARivalsAndT
          },
          {"person 7 works for the player and is on the staff of company 2"}},
         {"working for the player only", [](TWorld& w) { w.Employees[7].WorksForPlayer = 1; }, {}},
+        {"on a free company slot's staff, which his record names",
+         [](TWorld& w) {
+             w.Employees[7].Employer = 4;
+             w.Companies[4].Staff[1] = 7;
+         },
+         {"person 7 is on the staff of company 4, a free company slot"}},
+        {"an empty record on its employer's staff",
+         [](TWorld& w) {
+             w.Employees[7].Name = "";
+             w.Employees[7].Employer = 2;
+             w.Companies[2].Staff[1] = 7;
+         },
+         {"person 7 is on the staff of company 2, but the record is empty"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World().Reset();
+        World().Companies[2].Name = "Two";
+        World().Companies[3].Name = "Three";
         World().Employees[7].Name = "Seven";
         c.place(World());
         std::vector<std::string> found;
         for (const std::string& failure : CheckWorldInvariants(World()))
             if (failure.find("person 7 ") != std::string::npos)
+                found.push_back(failure.substr(failure.find(": ") + 2));
+        EXPECT_EQ(found, c.failures);
+    }
+}
+
+// The weekly consistency check of the publishing list, as the hiring and the
+// leaving keep it: from entry 1 on and once each, the player's own record
+// (which stays when he retires from the staff) and people on the staff.
+TEST_F(HeadlessPlayer, TheConsistencyCheckFindsAPublishingListTheGameNeverKeeps)
+{
+    struct Case {
+        const char* name;
+        std::vector<int32_t> list; // from entry 1
+        std::vector<std::string> failures;
+    };
+    // 1 is the player, retired from the staff; 2 and 3 are on the staff, 4
+    // is not, 5 is an empty record.
+    const Case cases[] = {
+        {"the player and his staff", {1, 2, 3}, {}},
+        {"a free entry before a person",
+         {1, 0, 2},
+         {"publishing entry 3 (person 2) follows a free entry"}},
+        {"a person twice", {1, 2, 2}, {"publishing entry 3 (person 2) is listed twice"}},
+        {"a person off the staff",
+         {1, 4},
+         {"publishing entry 2 (person 4) is not on the player's staff"}},
+        {"an empty record", {1, 5}, {"publishing entry 2 (person 5) is an empty record"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World().Reset();
+        World().GameState.PlayerEmployeeId = 1;
+        World().Employees[1].Name = "*you* (Sim Player)";
+        for (int32_t person : {2, 3, 4})
+            World().Employees[person].Name = "Person " + std::to_string(person);
+        World().Employees[2].WorksForPlayer = World().Employees[3].WorksForPlayer = 1;
+        std::copy(c.list.begin(), c.list.end(), World().GameState.PublisherStaff.begin());
+        std::vector<std::string> found;
+        for (const std::string& failure : CheckWorldInvariants(World()))
+            if (failure.find("publishing entry") != std::string::npos)
                 found.push_back(failure.substr(failure.find(": ") + 2));
         EXPECT_EQ(found, c.failures);
     }

@@ -333,6 +333,8 @@ TEST_F(NewGame, ASaveWithAHireStillOnARivalsStaffLoadsWithTheStaffsSettled)
     TEmployee& own = W().Employees[6];
     own.Name = "Own Person";
     own.Employer = 3;
+    W().Companies[3].Name = "Rival Three";
+    W().Companies[5].Name = "Rival Five";
     W().Companies[3].Staff[2] = 2;
     W().Companies[3].Staff[3] = 4;
     W().Companies[3].Staff[4] = 6;

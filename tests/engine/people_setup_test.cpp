@@ -8,6 +8,7 @@
 #include "engine/new_game/people_setup.h"
 #include "engine/new_game/player_access.h"
 #include "model/game_state.h"
+#include "model/rules/team_rules.h"
 
 namespace {
 
@@ -141,6 +142,30 @@ TEST_F(WorldFixture, TheLaterRowsAreTheNextGenerations)
         EXPECT_LE(last.MarketYear, 2029);
     }
     EXPECT_EQ(world->GameState.PlayerEmployeeId, 2700);
+}
+
+// A new world made where an earlier game of the run was keeps none of its
+// people, even in records the new people grid does not reach: the earlier
+// player would be a second record with the player's mark, on the staff in a
+// team that no longer lists him.
+TEST_F(WorldFixture, ANewWorldKeepsNoPersonOfTheGameBefore)
+{
+    TGameDatabase db = SmallDatabase();
+    const int32_t earlier = MaxEmployees - 1; // beyond the new grid
+    ASSERT_GT(earlier, db.list_people.RowCount());
+    TEmployee& before = world->Employees[earlier];
+    before.Name = "*you* (Earlier Player)";
+    before.WorksForPlayer = 1;
+    before.Team = 1;
+    InitGameData(*world, db, 1980, setup);
+    EXPECT_TRUE(world->Employees[earlier].Name.Empty());
+    EXPECT_EQ(world->Employees[earlier].WorksForPlayer, 0);
+    EXPECT_EQ(world->Employees[earlier].Team, 0);
+    int32_t marked = 0;
+    for (const TEmployee& person : world->Employees)
+        marked += IsPlayerRecord(person) ? 1 : 0;
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(IsPlayerRecord(world->Employees[world->GameState.PlayerEmployeeId]));
 }
 
 } // namespace

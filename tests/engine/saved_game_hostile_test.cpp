@@ -610,8 +610,7 @@ TEST_F(HostileSave, EditedTeamsThatDisagreeWithThePeopleAreRefused)
     const TeamEditCase cases[] = {
         {"the player, leading the team, off the staff",
          [&](TSaveGame& r) { r.Employees[leader].WorksForPlayer = 0; },
-         "TGameState.PlayerEmployeeId" + is(leader) + ", but Employees[" + std::to_string(leader) +
-             "] does not work for the player"},
+         team1 + "[1] (the leader)" + is(leader) + notStaff},
         {"a leader naming someone off the staff",
          [&](TSaveGame& r) {
              r.GameState.Teams[unmanned].Members[1] = outsider;
@@ -807,12 +806,19 @@ std::vector<std::string> StaffDifferences(const TCompanyTable& loaded,
     return lines;
 }
 
-// Notes the rival staffs as the load leaves them, before its first turn.
+// Notes the staffs and people as the load leaves them, before its first turn.
 class StaffsAtLoad : public TGameSetupObserver {
 public:
     explicit StaffsAtLoad(const TWorld& world) : world_(world) {}
-    void WorldReady() override { companies = world_.Companies; }
+    void WorldReady() override
+    {
+        companies = world_.Companies;
+        publishing = world_.GameState.PublisherStaff;
+        employees = world_.Employees;
+    }
     TCompanyTable companies{};
+    decltype(TGameState::PublisherStaff) publishing{};
+    TEmployeeTable employees{};
 
 private:
     const TWorld& world_;
@@ -821,6 +827,8 @@ private:
 // What became of an edited save loaded as the game loads one.
 struct TLoadedAndPlayed {
     TCompanyTable companiesAtLoad{};
+    decltype(TGameState::PublisherStaff) publishingAtLoad{};
+    TEmployeeTable employeesAtLoad{};
     std::vector<std::string> weeklyFaults; // the consistency check after each week
     std::vector<std::string> nextSaveFaults;
 };
@@ -893,6 +901,8 @@ TLoadedAndPlayed LoadPlayAndSaveAgain(const std::string& folder)
         return result;
     }
     result.companiesAtLoad = observer.companies;
+    result.publishingAtLoad = observer.publishing;
+    result.employeesAtLoad = observer.employees;
     for (int week = 0; week < Weeks; ++week) {
         PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
         for (std::string& fault : CheckWorldInvariants(*world))
@@ -920,6 +930,7 @@ struct StaffEditCase {
     const char* name;
     std::function<void(TSaveGame&)> edit;
     std::vector<std::array<int32_t, 3>> kept;
+    std::array<int32_t, 2> employer{}; // a person and the company his record keeps naming
 };
 
 // Loaded unsettled, a person on two staffs fails the weekly consistency
@@ -943,6 +954,12 @@ TEST_F(HostileSave, EditedRivalStaffsAreSettledAtLoadingAndPlayOnSound)
     const int32_t drifter = PersonBetweenJobs(*played);
     const int32_t hand = played->GameState.Teams[1].Members[2]; // of the player's first team
     const int32_t player = played->GameState.PlayerEmployeeId;
+    int32_t freeCompany = 1; // a company slot the world left free
+    while (!played->Companies[freeCompany].Name.Empty())
+        ++freeCompany;
+    int32_t nobody = 1; // a record with no person
+    while (!played->Employees[nobody].Name.Empty())
+        ++nobody;
     ASSERT_NE(drifter, 0);
     ASSERT_NE(hand, 0);
     auto onStaffs = [&](TSaveGame& r, int32_t person, int32_t employer, bool onRival,
@@ -982,10 +999,27 @@ TEST_F(HostileSave, EditedRivalStaffsAreSettledAtLoadingAndPlayOnSound)
         {"the player on a rival's staff",
          [&](TSaveGame& r) { r.Companies[other].Staff[otherSlot] = player; },
          {}},
+        // A free company slot takes part in nothing, and an empty record is
+        // nobody: the game puts neither on a staff.
+        {"on a free company slot's staff, which his record names",
+         [&](TSaveGame& r) {
+             r.Employees[drifter].Employer = freeCompany;
+             r.Companies[freeCompany].Staff[1] = drifter;
+         },
+         {}},
+        {"an empty record on a rival's staff, which it names",
+         [&](TSaveGame& r) { onStaffs(r, nobody, rival, true, false); },
+         {}},
         // A rival hiring a person fills every free slot of its staff with him.
         {"twice on his employer's staff",
          [&](TSaveGame& r) { r.Companies[rival].Staff[rivalSlot] = own; },
          {{rival, rivalSlot, own}}},
+        // The player's hire leaves the company his record names, and so does
+        // letting him go; the asking wage and the hiring screens read it.
+        {"on no staff while his record names a rival",
+         [&](TSaveGame& r) { onStaffs(r, drifter, rival, false, false); },
+         {},
+         {drifter, rival}},
     };
     SaveOnceForTheCases(*played);
     for (const StaffEditCase& c : cases) {
@@ -998,31 +1032,153 @@ TEST_F(HostileSave, EditedRivalStaffsAreSettledAtLoadingAndPlayOnSound)
             settled[company].Staff[slot] = person;
         const TLoadedAndPlayed after = LoadPlayAndSaveAgain(dir.path());
         EXPECT_EQ(StaffDifferences(after.companiesAtLoad, settled), std::vector<std::string>{});
+        if (const auto [person, company] = c.employer; person != 0) {
+            EXPECT_EQ(after.employeesAtLoad[person].Employer, company);
+        }
         EXPECT_EQ(after.weeklyFaults, std::vector<std::string>{});
         EXPECT_EQ(after.nextSaveFaults, std::vector<std::string>{});
     }
 }
 
-// The game would play on with a rival's man, or someone between jobs, as
-// the player while the real player still works for the company, and save
-// him so.
-TEST_F(HostileSave, APlayerRecordOffThePlayersStaffIsRefused)
+// A publishing list edited to hold what the hiring and the leaving never
+// leave there. The load settles it to the list the game keeps: from entry 1
+// on and once each, the player's own record and people on the player's
+// staff. Loaded unsettled, a person off the staff counts in the department's
+// skill unpaid, and a free entry hides the people after it from its size.
+struct PublishingEditCase {
+    const char* name;
+    std::function<void(TSaveGame&)> edit;
+    std::vector<int32_t> settled; // the list from entry 1 as the load leaves it
+};
+
+TEST_F(HostileSave, EditedPublishingListsAreSettledAtLoadingAndPlayOnSound)
 {
+    const int32_t player = played->GameState.PlayerEmployeeId;
+    ASSERT_EQ(played->GameState.PublisherStaff[1], player);
+    ASSERT_EQ(played->GameState.PublisherStaff[2], 0);
     const int32_t rivals = RivalsOwnPerson(*played, 0).person;
     const int32_t drifter = PersonBetweenJobs(*played);
+    int32_t nobody = 1; // a record with no person
+    while (!played->Employees[nobody].Name.Empty())
+        ++nobody;
     ASSERT_NE(rivals, 0);
     ASSERT_NE(drifter, 0);
-    auto refused = [](int32_t person) {
+    // The person between jobs hired into the department.
+    auto hire = [drifter](TSaveGame& r) {
+        r.Employees[drifter].WorksForPlayer = 1;
+        r.Employees[drifter].Profession = epPublisher;
+    };
+    const PublishingEditCase cases[] = {
+        {"a rival's employee",
+         [&](TSaveGame& r) { r.GameState.PublisherStaff[2] = rivals; },
+         {player}},
+        {"a person off the staff",
+         [&](TSaveGame& r) { r.GameState.PublisherStaff[2] = drifter; },
+         {player}},
+        {"an empty record",
+         [&](TSaveGame& r) { r.GameState.PublisherStaff[2] = nobody; },
+         {player}},
+        {"a publisher listed twice",
+         [&](TSaveGame& r) {
+             hire(r);
+             r.GameState.PublisherStaff[2] = r.GameState.PublisherStaff[3] = drifter;
+         },
+         {player, drifter}},
+        {"the player listed again",
+         [&](TSaveGame& r) { r.GameState.PublisherStaff[2] = player; },
+         {player}},
+        {"a publisher after a free entry",
+         [&](TSaveGame& r) {
+             hire(r);
+             r.GameState.PublisherStaff[3] = drifter;
+         },
+         {player, drifter}},
+    };
+    SaveOnceForTheCases(*played);
+    for (const PublishingEditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyTheSoundSave();
+        EditSavedRecord(recordPath, c.edit);
+        RewriteCheckFile(recordPath);
+        const TLoadedAndPlayed after = LoadPlayAndSaveAgain(dir.path());
+        std::vector<int32_t> settled = c.settled;
+        settled.resize(100, 0);
+        EXPECT_EQ(
+            std::vector<int32_t>(after.publishingAtLoad.begin(), after.publishingAtLoad.end()),
+            settled);
+        EXPECT_EQ(after.weeklyFaults, std::vector<std::string>{});
+        EXPECT_EQ(after.nextSaveFaults, std::vector<std::string>{});
+    }
+}
+
+// The player's own record is the one whose name carries "*you*": with
+// anyone else named as the player the game would play on with him as the
+// player, and save him so, while the real player still runs the company.
+TEST_F(HostileSave, ARecordOtherThanThePlayersOwnIsRefusedAsThePlayer)
+{
+    const int32_t player = played->GameState.PlayerEmployeeId;
+    const int32_t rivals = RivalsOwnPerson(*played, 0).person;
+    const int32_t drifter = PersonBetweenJobs(*played);
+    const int32_t hand = played->GameState.Teams[1].Members[2]; // of the player's first team
+    ASSERT_NE(rivals, 0);
+    ASSERT_NE(drifter, 0);
+    ASSERT_NE(hand, 0);
+    auto notOwn = [](int32_t person) {
         return "TGameState.PlayerEmployeeId is " + std::to_string(person) + ", but Employees[" +
-               std::to_string(person) + "] does not work for the player";
+               std::to_string(person) +
+               "] is not the player's own record (its name lacks \"*you*\")";
     };
     const TeamEditCase cases[] = {
         {"a rival's employee", [&](TSaveGame& r) { r.GameState.PlayerEmployeeId = rivals; },
-         refused(rivals)},
+         notOwn(rivals)},
         {"a person between jobs", [&](TSaveGame& r) { r.GameState.PlayerEmployeeId = drifter; },
-         refused(drifter)},
+         notOwn(drifter)},
+        {"another of the player's staff",
+         [&](TSaveGame& r) { r.GameState.PlayerEmployeeId = hand; }, notOwn(hand)},
+        {"the player's record without the mark",
+         [&](TSaveGame& r) { r.Employees[player].Name.Assign("Sim Player"); }, notOwn(player)},
+        {"a second record with the mark",
+         [&](TSaveGame& r) { r.Employees[hand].Name.Assign("*YOU* (Sim Player)"); },
+         "Employees[" + std::to_string(hand) +
+             "] carries the player's mark \"*you*\" too, but TGameState.PlayerEmployeeId is " +
+             std::to_string(player)},
     };
     ExpectEachRefusedWithTheWorldUnchanged(cases);
+}
+
+// The yearly step retires the player's record from the staff at 70 (out of
+// his teams, no longer working for the player) while he stays managing
+// director until 95. His saves from then on are the game's own: each loads
+// and plays on, and he stays the player and in the publishing department.
+// The founder is put at 69, where one who started at 40 is at the end of
+// his 29th year; the retirement itself is the turn's.
+TEST_F(HostileSave, ThePlayersSavesLoadOnceTheYearlyStepRetiresHim)
+{
+    auto world = std::make_unique<TWorld>(*played);
+    const int32_t player = world->GameState.PlayerEmployeeId;
+    world->Employees[player].Age = 69;
+    vxtest::TempDir playTime;
+    world->Program.PlayTimeFolder = playTime.path();
+    HeadlessPlayerUi ui{*world};
+    InstallGameUi(&ui);
+    const int32_t year = world->Run.CurrentYear;
+    while (world->Run.CurrentYear == year && !world->Run.TerminateRequested)
+        PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+    InstallGameUi(nullptr);
+    const TEmployee& retired = world->Employees[player];
+    ASSERT_EQ(retired.Age, 70);
+    EXPECT_EQ(retired.WorksForPlayer, 0);
+    EXPECT_EQ(retired.Team, 0);
+    EXPECT_NE(world->GameState.Teams[1].Members[1], player);
+    EXPECT_EQ(world->GameState.PublisherStaff[1], player);
+
+    SaveGame(*world, world->Run.Inbox, dir.path(), Name);
+    const SaveCheck check = VerifySavedGame(dir.path(), Name);
+    EXPECT_TRUE(check.ok) << check.message;
+    const TLoadedAndPlayed after = LoadPlayAndSaveAgain(dir.path());
+    EXPECT_EQ(after.weeklyFaults, std::vector<std::string>{});
+    EXPECT_EQ(after.nextSaveFaults, std::vector<std::string>{});
+    EXPECT_EQ(after.publishingAtLoad[1], player);
 }
 
 // Values at the ends of their ranges, which a real long game stays far

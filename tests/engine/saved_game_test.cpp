@@ -21,6 +21,7 @@
 #include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
+#include "model/rules/wage_rules.h"
 #include "model/string_table.h"
 #include "model/world.h"
 #include "saved_files.h"
@@ -209,6 +210,8 @@ void MakeLoadable(TWorld& world)
     Wrap(state.SavedYear, 1980, 2030);
     Wrap(state.Location, 1, 9);
     Wrap(state.PlayerEmployeeId, 1, MaxEmployees);
+    // The player's own record is the one whose name carries the mark.
+    world.Employees[state.PlayerEmployeeId].Name.Assign("*you* (Patterned Player)");
     Wrap(state.OpenLines, 0, 4);
     Wrap(state.PressLevel, 0, 4);
     Wrap(state.PublisherLevel, 0, 4);
@@ -399,6 +402,42 @@ protected:
     std::unique_ptr<TWorld> source;
     std::string recordPath;
 };
+
+// The running game is checked as a save of it would be at loading: the same
+// verdict from its tables as from the record built of them, the first
+// problem named alike.
+TEST_F(SavedGameTest, TheRunningGameIsCheckedAsItsSaveWouldBe)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TWorld&)> edit;
+    };
+    const Case cases[] = {
+        {"as it is", [](TWorld&) {}},
+        {"a game level out of range", [](TWorld& w) { w.GameState.GameLevel = 7; }},
+        {"a game row of another year",
+         [](TWorld& w) {
+             auto row = std::find_if(w.Games[1990].begin(), w.Games[1990].end(),
+                                     [](const TGameEntry& game) { return !game.Title.Empty(); });
+             ASSERT_NE(row, w.Games[1990].end());
+             row->ReleaseYear = 1991;
+         }},
+        {"a wage above the bound", [](TWorld& w) { w.Employees[12].Wage = MaxWage + 1; }},
+        {"a team member off the staff",
+         [](TWorld& w) { w.Employees[w.GameState.Teams[1].Members[1]].WorksForPlayer = 0; }},
+        {"the player's record without the mark",
+         [](TWorld& w) { w.Employees[w.GameState.PlayerEmployeeId].Name.Assign("Nobody"); }},
+    };
+    auto record = std::make_unique<TSaveGame>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = std::make_unique<TWorld>(*source);
+        c.edit(*world);
+        BuildSaveRecord(*world, *record);
+        EXPECT_EQ(CheckSaveRecord(*world), CheckSaveRecord(*record));
+        EXPECT_EQ(CheckSaveRecord(*world).empty(), std::string(c.name) == "as it is");
+    }
+}
 
 TEST_F(SavedGameTest, PatternedWorldSurvivesSaveAndLoadByteForByte)
 {

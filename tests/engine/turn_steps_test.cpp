@@ -7,6 +7,7 @@
 #include "engine/turn/payroll_step.h"
 #include "engine/turn/project_progress_step.h"
 #include "model/code_sets.h"
+#include "model/rules/wage_rules.h"
 #include "turn_world_fixture.h"
 
 namespace {
@@ -193,6 +194,38 @@ TEST_F(TurnSteps, MarketWagesRiseAtTheYearEnd)
         W().Employees[9].Wage = c.wage;
         CheckRetirements(W());
         EXPECT_EQ(W().Employees[9].Wage, c.expected);
+    }
+}
+
+// The yearly raises stop at the one wage bound a saved game may hold, so a
+// wage the load takes is never raised into one it refuses.
+TEST_F(TurnSteps, YearlyRaisesStopAtTheWageBound)
+{
+    struct Case {
+        const char* name;
+        bool staff; // on the player's staff (the contract's raise) or on the job market
+        int32_t wage;
+    };
+    const Case cases[] = {
+        {"the contract's raise, from the bound", true, MaxWage},
+        {"the contract's raise, across the bound", true, MaxWage - 5'000'000},
+        {"the job market's rise, from the bound", false, MaxWage},
+        {"the job market's rise, across the bound", false, MaxWage - 5'000'000},
+    };
+    S().GameLevel = 3;
+    W().Run.CurrentYear = 2000; // wages above 40,000 rise in years divisible by 4
+    W().Run.CurrentWeek = 52;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEmployee& person = Hire(5, "Bob", epDesigner, c.wage);
+        person.WorksForPlayer = c.staff ? 1 : 0;
+        person.HireYear = 1999;
+        person.HireWeek = 1;
+        if (c.staff)
+            CheckEmployeeContracts(W());
+        else
+            CheckRetirements(W());
+        EXPECT_EQ(person.Wage, MaxWage);
     }
 }
 

@@ -105,7 +105,9 @@ protected:
     {
         const std::string programFolder = AppDir();
         std::filesystem::create_directories(appDir.file("gfx"));
-        std::filesystem::copy_file(programFolder + "gfx/dykt.his", appDir.file("gfx/dykt.his"));
+        // A tips file of the test's own stays.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(appDir.file("gfx/dykt.his"))))
+            std::filesystem::copy_file(programFolder + "gfx/dykt.his", appDir.file("gfx/dykt.his"));
         OverrideAppDir(appDir.path());
         Form_VX2Starter->OnStartNewGame = [this](const TNewGameSettings& chosen, bool tutor) {
             started = chosen;

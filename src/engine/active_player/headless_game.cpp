@@ -10,12 +10,14 @@
 #include "engine/commands/turn_commands.h"
 #include "engine/database/game_database.h"
 #include "engine/new_game/new_game_sequence.h"
+#include "engine/saves/save_record_check.h"
 #include "engine/turn/turn_driver.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
 #include "model/week_count.h"
 #include "model/world.h"
 
@@ -90,6 +92,10 @@ void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
             const std::string person = "person " + std::to_string(member);
             const std::string onStaff = " is on the staff of company " + std::to_string(company);
             const TEmployee& employee = world.Employees[member];
+            if (TrimChar(world.Companies[company].Name.View(), ' ').empty())
+                Fail(world, failures, person + onStaff + ", a free company slot");
+            if (employee.Name.Empty())
+                Fail(world, failures, person + onStaff + ", but the record is empty");
             if (staffOf[member] != 0)
                 Fail(world, failures,
                      person + " is on the staffs of companies " + std::to_string(staffOf[member]) +
@@ -103,6 +109,36 @@ void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
                                                 : "company " + std::to_string(employee.Employer)));
             staffOf[member] = company;
         }
+}
+
+// The publishing list holds, from its first entry on and once each, the
+// player's own record and people on the player's staff: the department's
+// skill and size are counted up to its first free entry, and a person who
+// left the staff is paid by nobody.
+void CheckPublishingStaff(const TWorld& world, std::vector<std::string>& failures)
+{
+    const auto& staff = world.GameState.PublisherStaff;
+    for (int32_t entry = 1; entry <= 100; ++entry) {
+        const int32_t member = staff[entry];
+        if (member == 0)
+            continue;
+        const std::string listed = "publishing entry " + std::to_string(entry) + " (person " +
+                                   std::to_string(member) + ")";
+        if (member < 1 || member > MaxEmployees) {
+            Fail(world, failures, listed + " names no person");
+            continue;
+        }
+        const TEmployee& person = world.Employees[member];
+        if (entry > 1 && staff[entry - 1] == 0)
+            Fail(world, failures, listed + " follows a free entry");
+        if (std::find(staff.begin(), staff.begin() + (entry - 1), member) !=
+            staff.begin() + (entry - 1))
+            Fail(world, failures, listed + " is listed twice");
+        if (person.Name.Empty())
+            Fail(world, failures, listed + " is an empty record");
+        else if (!person.WorksForPlayer && member != world.GameState.PlayerEmployeeId)
+            Fail(world, failures, listed + " is not on the player's staff");
+    }
 }
 
 void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
@@ -137,6 +173,7 @@ void CheckPeople(const TWorld& world, std::vector<std::string>& failures)
                 Fail(world, failures,
                      "company " + std::to_string(company) + " staff " + std::to_string(member));
     CheckRivalStaffs(world, failures);
+    CheckPublishingStaff(world, failures);
 }
 
 void CheckCompany(const TWorld& world, std::vector<std::string>& failures)
@@ -241,6 +278,8 @@ std::vector<std::string> CheckWorldInvariants(const TWorld& world)
     CheckGames(world, failures);
     CheckPeople(world, failures);
     CheckCompany(world, failures);
+    if (const std::string refused = CheckSaveRecord(world); !refused.empty())
+        Fail(world, failures, "a save now would be refused at loading: " + refused);
     return failures;
 }
 

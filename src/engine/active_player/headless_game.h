@@ -69,7 +69,9 @@ struct THeadlessResult {
 THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, GameUi& ui);
 
 // The consistency checks that hold between turns: table indexes in range,
-// counts agreeing with the tables, the clock in range. One text per fault.
+// counts agreeing with the tables, the clock in range, staffs as the load
+// leaves them, and every check a load makes of a saved game (a save now must
+// load). One text per fault.
 std::vector<std::string> CheckWorldInvariants(const TWorld& world);
 
 // The summary line of the year that just ended.

@@ -6,8 +6,10 @@
 
 #include "model/code_sets.h"
 #include "model/game_ui.h"
+#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -319,6 +321,11 @@ TCommandResult SuggestOffer(TWorld& world, THiringState& state, const TOfferTerm
     int32_t wage = 0;
     if (!ReadAmount(terms.WageText, wage))
         return TCommandResult::Refused("Error in suggested wage", "Keep the suggested wage numric");
+    // A wage the game could not raise or save is not offered.
+    if (wage > MaxWage)
+        return TCommandResult::Refused("Error in suggested wage",
+                                       "Keep the suggested wage at most " +
+                                           FormatThousands(MaxWage));
     state.OfferedWage = wage;
     state.OneOffPayment = oneOff;
     UpdateCandidateMood(world, state);
@@ -390,7 +397,7 @@ void CancelTeamAssignment(THiringState& state)
 
 int32_t AgencyWage(int32_t wage)
 {
-    return ClampTo32(static_cast<int64_t>(wage) + wage * 10LL / 100);
+    return BoundedWage(static_cast<int64_t>(wage) + wage * 10LL / 100);
 }
 
 void BeginAgencySearch(THiringState& state, int32_t area, int32_t maxWage, int32_t minLevel)

@@ -55,8 +55,8 @@ bool OfferAccepted(int64_t value, int32_t wageBudget, int32_t askingWage);
 // nobody is chosen; a person who already works for the player opens nothing.
 TCommandResult StartHireInterview(TWorld& world, THiringState& state);
 // "Suggest": the offer is read (both amounts must be whole numbers that fit
-// 32 bits), the candidate's patience may fall, and while he is still
-// interested he accepts or refuses it.
+// 32 bits, the wage at most MaxWage), the candidate's patience may fall, and
+// while he is still interested he accepts or refuses it.
 TCommandResult SuggestOffer(TWorld& world, THiringState& state, const TOfferTerms& terms);
 // "Hire " after an accepted offer: a publisher is booked into the first free
 // slot of the publishing department; anyone else opens the team panel.
@@ -70,7 +70,7 @@ void CancelTeamAssignment(THiringState& state);
 
 // The agency.
 
-// The agreed wage: 10 percent above the person's wage.
+// The agreed wage: 10 percent above the person's wage, at most MaxWage.
 int32_t AgencyWage(int32_t wage);
 // What an agency search costs when it finds someone.
 inline constexpr int32_t AgencySearchFee = 5000;

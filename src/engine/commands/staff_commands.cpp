@@ -4,6 +4,7 @@
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
 TCommandResult FireEmployee(TWorld& world, int32_t employee)
@@ -19,6 +20,9 @@ TCommandResult FireEmployee(TWorld& world, int32_t employee)
                                        "You cannot Fire a team leader from the team. Assign an "
                                        "other team leader before you do this");
     RemoveEmployeeFromTeams(world, employee);
+    // A publisher leaves the department too, as he does from its page: left
+    // on its list he would count in its skill while nobody pays him.
+    RemoveFromPublishingTeam(world, employee);
     // Someone in no team is not found there; the company lets them go all the same.
     person.WorksForPlayer = 0;
     person.Team = 0;

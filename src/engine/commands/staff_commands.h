@@ -11,7 +11,8 @@
 class TRandom;
 struct TWorld;
 
-// Lets the person go: out of every team, no longer working for the player,
+// Lets the person go: out of every team and the publishing department, no
+// longer working for the player,
 // and the teams' figures recomputed. Refused for someone who does not work
 // for the player (nobody selected), for the player's own record and for a
 // team leader, who must be replaced first.

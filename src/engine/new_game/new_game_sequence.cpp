@@ -19,6 +19,7 @@
 #include "model/rules/genre_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
 
@@ -281,6 +282,7 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, T
     }
     ApplySaveToLoad(save, world);
     SettleRivalStaffs(world);
+    SettlePublishingStaff(world);
     world.Program.SaveGameName = name;
     observer.WorldReady();
     ApplySavedInbox(save, world.Run.Inbox);

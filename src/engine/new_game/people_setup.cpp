@@ -158,6 +158,10 @@ void SetupEmployees(TWorld& world, const TGameDatabase& db, TGameSetupObserver& 
     const StringTable& grid = db.list_people;
     const int32_t rows = grid.RowCount();
     const int32_t genreRows = db.list_genre.RowCount();
+    // The people of an earlier game of the run go first: the records the
+    // grid does not fill (its rows vary with the extra people drawn) would
+    // keep them, the earlier player and his staff among them.
+    std::fill(world.Employees.begin(), world.Employees.end(), TEmployee{});
     world.Random.Randomize();
     observer.SetUpStatus(" Setting up Employees.... ");
     observer.SetUpProgress(rows, 0);

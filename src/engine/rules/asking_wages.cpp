@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "model/game_ui.h"
-#include "model/money_format.h"
 #include "model/project.h"
 #include "model/random.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -87,10 +87,11 @@ bool OfferToPlayersEmployee(TWorld& world, int32_t i, int32_t c)
     TEmployee& person = world.Employees[c];
     const int32_t level = world.GameState.GameLevel;
     const int32_t raise = 6 * level;
-    // Wages are raised in 64 bits and kept within 32 on the way back, so a
-    // large wage cannot overflow; smaller wages give the same figures.
+    // Wages are raised in 64 bits and held within the wage bound on the way
+    // back, so a large wage cannot overflow; smaller wages give the same
+    // figures.
     const auto raised = [&](int32_t percent) {
-        return Clamp32(int64_t{person.Wage} + int64_t{person.Wage} * percent / 100);
+        return BoundedWage(int64_t{person.Wage} + int64_t{person.Wage} * percent / 100);
     };
     const bool tempting =
         int64_t{person.Wage} * 30 * level / 100 + ComputeAskingWage(world, c) > person.Wage;
@@ -123,7 +124,7 @@ void HireFromMarket(TWorld& world, int32_t i, int32_t c)
     TEmployee& person = world.Employees[c];
     if (world.Random.Next(4 * world.GameState.GameLevel) >= 2)
         return;
-    person.Wage = Clamp32(int64_t{person.Wage} + int64_t{person.Wage} * 2 / 100);
+    person.Wage = BoundedWage(int64_t{person.Wage} + int64_t{person.Wage} * 2 / 100);
     person.WorksForPlayer = 0;
     TakeOffStaff(world, person, c);
     person.Employer = i;

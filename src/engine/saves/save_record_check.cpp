@@ -7,6 +7,9 @@
 #include "engine/saves/save_game_record.h"
 #include "engine/saves/save_team_check.h"
 #include "model/code_sets.h"
+#include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
+#include "model/world.h"
 
 namespace {
 
@@ -25,10 +28,6 @@ constexpr long long MaxInterest = 1000;
 // scheduled.
 constexpr long long LastReleaseWeek = 55;
 constexpr long long UnscheduledWeek = 99;
-
-// A monthly wage: the raises are worked out in 64 bits, and the bound keeps
-// a year of payroll over the whole staff far within the cash's range.
-constexpr long long MaxWage = 1000000000;
 
 // The player's cash is the one 64-bit amount; each week adds and subtracts
 // 32-bit amounts, which from within this bound can never reach its limits.
@@ -52,11 +51,6 @@ constexpr int ShelfYear = 1978;
 
 // A game or platform parked by the active MOD is released in this year.
 constexpr int ParkedYear = 2999;
-
-// The world-event score: each crisis adds one or two points (a few per
-// region at most), a few times a year, so a long game ends below a hundred.
-// The oil crisis compares it with ten times the game level.
-constexpr long long MaxWorldEventScore = 100000;
 
 // The buyers waiting for new hardware: the market caps them at 400,000
 // before each week's sales and the ageing platforms then add at most 500
@@ -231,7 +225,7 @@ void CheckEngine(RecordChecker& check, const TEngine& engine, NameFn name)
     check.Range(engine.BaseValue, 0, MaxEngineFigure, [&] { return name() + ".BaseValue"; });
 }
 
-void CheckTables(RecordChecker& check, const TSaveGame& record)
+template <typename Record> void CheckTables(RecordChecker& check, const Record& record)
 {
     for (int i = 1; i <= MaxChips && check.Ok(); ++i) {
         const TChip& chip = record.Chips[i];
@@ -341,7 +335,7 @@ std::string TeamTaskField(int32_t team)
 // team whose Task names it back: the turn works a task by its team and
 // frees the team when the task ends, so a team that does not name the task
 // would leave it running for good. A game task always has its team.
-void CheckTaskTeam(RecordChecker& check, const TSaveGame& record, int32_t i)
+template <typename Record> void CheckTaskTeam(RecordChecker& check, const Record& record, int32_t i)
 {
     const TProject& project = record.Projects[i];
     const std::string field = Indexed("Projects", i) + ".Team";
@@ -365,7 +359,7 @@ void CheckTaskTeam(RecordChecker& check, const TSaveGame& record, int32_t i)
         check.Fail(is + ", but " + TeamTaskField(project.Team) + " is " + std::to_string(named));
 }
 
-void CheckProjects(RecordChecker& check, const TSaveGame& record)
+template <typename Record> void CheckProjects(RecordChecker& check, const Record& record)
 {
     for (int i = 1; i <= MaxProjects && check.Ok(); ++i) {
         const TProject& project = record.Projects[i];
@@ -390,7 +384,7 @@ void CheckProjects(RecordChecker& check, const TSaveGame& record)
 }
 
 // Each team's task is a running task that names the team back.
-void CheckTeamTasks(RecordChecker& check, const TSaveGame& record)
+template <typename Record> void CheckTeamTasks(RecordChecker& check, const Record& record)
 {
     for (int32_t t = 1; t <= TeamCount && check.Ok(); ++t) {
         const int32_t task = record.GameState.Teams[t].Task;
@@ -554,11 +548,13 @@ void CheckCompanyRecord(RecordChecker& check, const TGameState& state)
                    [&] { return name("Achievements") + Indexed("", i) + ".Product"; });
 }
 
-// The player's own record holds a person on the player's staff: loaded with
-// an empty one the game would play on and save a company whose player is
-// nobody, and with a rival's employee or a person between jobs it would save
-// him as the player while the real one still works for the company.
-void CheckPlayerRecord(RecordChecker& check, const TSaveGame& record)
+// The player's own record is the one whose name carries the mark "*you*":
+// the turn, the raises and the firing know the player by it. Loaded with
+// another record the game would play on with someone else as the player and
+// save him so. Whether the record works for the player says nothing: the
+// retirement at 70 takes the player off the staff while he stays managing
+// director.
+template <typename Record> void CheckPlayerRecord(RecordChecker& check, const Record& record)
 {
     const int32_t player = record.GameState.PlayerEmployeeId;
     if (!check.Ok())
@@ -568,13 +564,17 @@ void CheckPlayerRecord(RecordChecker& check, const TSaveGame& record)
                            Indexed("Employees", player);
     if (person.Name.Empty())
         check.Fail(is + " is an empty record");
-    else if (person.WorksForPlayer == 0)
-        check.Fail(is + " does not work for the player");
+    else if (!IsPlayerRecord(person))
+        check.Fail(is + " is not the player's own record (its name lacks \"*you*\")");
+    for (int32_t i = 1; i <= MaxEmployees && check.Ok(); ++i)
+        if (i != player && IsPlayerRecord(record.Employees[i]))
+            check.Fail(Indexed("Employees", i) +
+                       " carries the player's mark \"*you*\" too, but TGameState.PlayerEmployeeId "
+                       "is " +
+                       std::to_string(player));
 }
 
-} // namespace
-
-std::string CheckSaveRecord(const TSaveGame& record)
+template <typename Record> std::string CheckRecord(const Record& record)
 {
     RecordChecker check;
     CheckCompanyRecord(check, record.GameState);
@@ -583,4 +583,16 @@ std::string CheckSaveRecord(const TSaveGame& record)
     CheckProjects(check, record);
     CheckTeamTasks(check, record);
     return check.Ok() ? CheckSavedTeams(record) : check.Problem();
+}
+
+} // namespace
+
+std::string CheckSaveRecord(const TSaveGame& record)
+{
+    return CheckRecord(record);
+}
+
+std::string CheckSaveRecord(const TWorld& world)
+{
+    return CheckRecord(world);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/saves/save_game_record.h"
+#include "model/world.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ std::string PersonTeamField(int32_t employee)
 }
 
 // The first problem of one team's slots; each member found is seated.
-std::string CheckTeamMembers(const TSaveGame& record, int32_t team, std::vector<TTeamSeat>& seats)
+template <typename Record>
+std::string CheckTeamMembers(const Record& record, int32_t team, std::vector<TTeamSeat>& seats)
 {
     const TTeam& members = record.GameState.Teams[team];
     int32_t firstFree = 0;
@@ -53,9 +55,7 @@ std::string CheckTeamMembers(const TSaveGame& record, int32_t team, std::vector<
     return "";
 }
 
-} // namespace
-
-std::string CheckSavedTeams(const TSaveGame& record)
+template <typename Record> std::string CheckTeams(const Record& record)
 {
     std::vector<TTeamSeat> seats(MaxEmployees + 1);
     for (int32_t team = 1; team <= TeamCount; ++team)
@@ -72,4 +72,16 @@ std::string CheckSavedTeams(const TSaveGame& record)
                    "] does not list the person";
     }
     return "";
+}
+
+} // namespace
+
+std::string CheckSavedTeams(const TSaveGame& record)
+{
+    return CheckTeams(record);
+}
+
+std::string CheckSavedTeams(const TWorld& world)
+{
+    return CheckTeams(world);
 }

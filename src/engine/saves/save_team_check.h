@@ -10,8 +10,11 @@
 #include <string>
 
 struct TSaveGame;
+struct TWorld;
 
 // An empty text when the teams agree with the people; otherwise the first
 // disagreement, naming the field, e.g. "TGameState.Teams[2].Members[3] is 57,
 // who is not on the player's staff".
 std::string CheckSavedTeams(const TSaveGame& record);
+// The same of a running game's teams.
+std::string CheckSavedTeams(const TWorld& world);

@@ -8,10 +8,10 @@
 #include "engine/turn/turn_step.h"
 #include "model/code_sets.h"
 #include "model/game_ui.h"
-#include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -206,11 +206,11 @@ int32_t MarketWageRise(int32_t wage, int32_t year)
 {
     const int64_t hundreds = wage / 100;
     if (wage < 5000)
-        return Clamp32(hundreds * 110);
+        return BoundedWage(hundreds * 110);
     if (wage <= 20000)
-        return Clamp32(hundreds * 103);
+        return BoundedWage(hundreds * 103);
     if (wage <= 40000 || year % 4 == 0)
-        return Clamp32(hundreds * 101);
+        return BoundedWage(hundreds * 101);
     return wage;
 }
 
@@ -253,7 +253,7 @@ void CheckEmployeeContracts(TWorld& world)
         if (person.HireWeek > world.Run.CurrentWeek || person.HireYear >= world.Run.CurrentYear)
             continue;
         const int32_t oldWage = person.Wage;
-        const int32_t newWage = Clamp32(int64_t{oldWage} + int64_t{oldWage} * level / 100);
+        const int32_t newWage = BoundedWage(int64_t{oldWage} + int64_t{oldWage} * level / 100);
         if (world.Program.DesktopCheckBoxes.chk_inbox_Emp)
             AddInboxMail(world.Run, "NOTE : Employee wage",
                          "FYI : You and " + person.Name.Str() + " agreed on a raise of wage from " +

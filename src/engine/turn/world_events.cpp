@@ -95,9 +95,14 @@ void LowerStatesBy2(TGameState& state)
             trend = static_cast<uint8_t>(trend - 2);
 }
 
+void AddWorldEventPoints(TGameState& state, int32_t points)
+{
+    state.WorldEventScore = std::min(state.WorldEventScore + points, MaxWorldEventScore);
+}
+
 void EndEvent(TWorld& world, int32_t event, int32_t score)
 {
-    world.GameState.WorldEventScore += score;
+    AddWorldEventPoints(world.GameState, score);
     world.GameState.WorldEventYear = world.Run.CurrentYear;
     Announce(world.Run, event);
 }
@@ -195,7 +200,7 @@ void LaterEvents(TWorld& world)
         for (uint8_t& trend : state.RegionTrend) {
             if (world.Random.Next(10) < 4 && trend > 3)
                 trend = static_cast<uint8_t>(trend / 2);
-            state.WorldEventScore += 1;
+            AddWorldEventPoints(state, 1);
         }
         state.WorldEventYear = year;
         Announce(world.Run, 10);
@@ -215,7 +220,7 @@ void OilCrisis(TWorld& world)
     TGameState& state = world.GameState;
     for (uint8_t& trend : state.RegionTrend)
         trend = trend > 2 ? static_cast<uint8_t>(trend - 2) : 1;
-    state.WorldEventScore += 1;
+    AddWorldEventPoints(state, 1);
     AddNews(world, nkFinancial, "Financial News World",
             "World economic markets very unstable, because of oil crisis");
 }

@@ -357,15 +357,19 @@ void TakeOffRivalStaffs(TWorld& world, int32_t employee)
 void SettleRivalStaffs(TWorld& world)
 {
     // A rival hires a person off the staff his record names only, so a
-    // person left on any other staff would end up on two.
-    for (int32_t company = 1; company <= MaxCompanies; ++company)
+    // person left on any other staff would end up on two. A free company
+    // slot takes part in nothing and employs nobody, and an empty record is
+    // nobody: the game puts neither on a staff.
+    for (int32_t company = 1; company <= MaxCompanies; ++company) {
+        const bool free = TrimChar(world.Companies[company].Name.View(), ' ').empty();
         for (int32_t& slot : world.Companies[company].Staff) {
             if (!ValidEmployee(slot))
                 continue;
             const TEmployee& person = world.Employees[slot];
-            if (person.WorksForPlayer || person.Employer != company)
+            if (free || person.Name.Empty() || person.WorksForPlayer || person.Employer != company)
                 slot = 0;
         }
+    }
 }
 
 int32_t StartOfYearStaff(const TWorld& world)

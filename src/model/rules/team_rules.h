@@ -52,7 +52,10 @@ bool IsPlayerRecord(const TEmployee& person);
 void TakeOffRivalStaffs(TWorld& world, int32_t employee);
 // Settles the staffs that games of older builds or edited saves left: a
 // person stays only on the staff of the company his record names (in as many
-// of its slots as it gives him), and on none while he works for the player.
+// of its slots as it gives him), and on none while he works for the player;
+// a free company slot's staff and an empty record on a staff are cleared. A
+// person on no staff keeps the company his record names: the player's hire
+// leaves it, and the asking wage and the hiring screens read it.
 void SettleRivalStaffs(TWorld& world);
 // The staff a year starts with, as the annual report counts it: the
 // player's employees and the publishing team, less the player.

@@ -303,3 +303,19 @@ bool RemoveFromPublishingTeam(TWorld& world, int32_t employee)
     person.Team = 0;
     return true;
 }
+
+void SettlePublishingStaff(TWorld& world)
+{
+    auto& staff = world.GameState.PublisherStaff;
+    auto kept = staff.begin();
+    for (auto entry = staff.begin(); entry != staff.end(); ++entry) {
+        const int32_t member = *entry;
+        if (!TEmployeeTable::InRange(member) || std::find(staff.begin(), kept, member) != kept)
+            continue;
+        const TEmployee& person = world.Employees[member];
+        if (!person.Name.Empty() &&
+            (person.WorksForPlayer != 0 || member == world.GameState.PlayerEmployeeId))
+            *kept++ = member;
+    }
+    std::fill(kept, staff.end(), 0);
+}

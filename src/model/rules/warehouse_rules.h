@@ -73,3 +73,11 @@ uint8_t CountPublishingStaff(const TWorld& world);
 // Takes the employee out of the publishing staff (the later entries move up
 // and the last entry becomes free) and off the player's payroll. Always true.
 bool RemoveFromPublishingTeam(TWorld& world, int32_t employee);
+// Settles the staff list that edited saves left, as the hiring and the
+// leaving keep it: from entry 1 on and once each, the player's own record
+// (which stays in the department when the player retires from the staff) and
+// the people on the player's staff. Any other entry (a free entry before
+// others, an empty record, a person listed again, a person off the player's
+// staff) is dropped: the department's size and skill count the entries up to
+// the first free one, and nobody pays a person off the staff.
+void SettlePublishingStaff(TWorld& world);

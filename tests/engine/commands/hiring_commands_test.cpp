@@ -18,6 +18,7 @@
 #include "model/code_sets.h"
 #include "model/hiring_state.h"
 #include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
 
 namespace {
 
@@ -282,6 +283,7 @@ TEST_F(HiringCommands, NonNumericOffersAreRefusedAndChangeNothing)
         {"", "0", "Error in suggested wage"},
         {"41 00", "0", "Error in suggested wage"},
         {"99999999999", "0", "Error in suggested wage"}, // beyond 32 bits
+        {"1000000001", "0", "Error in suggested wage"},  // beyond the wage bound
         {"4100", "-", "Error in non-recurring suggestion"},
     };
     // Patience would fall on every counted offer.
@@ -567,7 +569,9 @@ TEST_F(AgencyCommands, WagesOfTheDeal)
     EXPECT_EQ(AgencyWage(2000), 2200);
     EXPECT_EQ(AgencyWage(1995), 2194);
     EXPECT_EQ(AgencyWage(9), 9);
-    EXPECT_EQ(AgencyWage(2'100'000'000), std::numeric_limits<int32_t>::max());
+    // The raise stops at the one wage bound a saved game may hold.
+    EXPECT_EQ(AgencyWage(MaxWage - 50'000'000), MaxWage);
+    EXPECT_EQ(AgencyWage(MaxWage), MaxWage);
 }
 
 TEST_F(AgencyCommands, EmptySearchCostsNothingAndBetweenJobsSkipsTheEmployed)

@@ -82,4 +82,22 @@ TEST_F(StaffCommands, SomeoneInNoTeamLeavesTheCompany)
     EXPECT_TRUE(BytesOf(world->GameState.Teams) == teams);
 }
 
+// A publisher let go leaves the publishing list as from the department's
+// page: kept there he would count in its skill with nobody paying him, and a
+// load would drop him.
+TEST_F(StaffCommands, APublisherLeavesThePublishingDepartment)
+{
+    world->Employees[7].Name = "Publisher";
+    world->Employees[7].WorksForPlayer = 1;
+    auto& department = world->GameState.PublisherStaff;
+    department[1] = 1;
+    department[2] = 4;
+    department[3] = 7;
+    ASSERT_TRUE(FireEmployee(*world, 4).Ok);
+    EXPECT_EQ(world->Employees[4].WorksForPlayer, 0);
+    EXPECT_EQ(department[1], 1);
+    EXPECT_EQ(department[2], 7);
+    EXPECT_EQ(department[3], 0);
+}
+
 } // namespace

@@ -17,7 +17,6 @@
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/team_rules.h"
-#include "model/text_helpers.h"
 #include "model/week_count.h"
 #include "model/world.h"
 
@@ -92,7 +91,7 @@ void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
             const std::string person = "person " + std::to_string(member);
             const std::string onStaff = " is on the staff of company " + std::to_string(company);
             const TEmployee& employee = world.Employees[member];
-            if (TrimChar(world.Companies[company].Name.View(), ' ').empty())
+            if (IsFreeCompanySlot(world, company))
                 Fail(world, failures, person + onStaff + ", a free company slot");
             if (employee.Name.Empty())
                 Fail(world, failures, person + onStaff + ", but the record is empty");
@@ -118,7 +117,7 @@ void CheckRivalStaffs(const TWorld& world, std::vector<std::string>& failures)
 void CheckPublishingStaff(const TWorld& world, std::vector<std::string>& failures)
 {
     const auto& staff = world.GameState.PublisherStaff;
-    for (int32_t entry = 1; entry <= 100; ++entry) {
+    for (int32_t entry = staff.Low; entry <= staff.High; ++entry) {
         const int32_t member = staff[entry];
         if (member == 0)
             continue;

@@ -354,6 +354,11 @@ void TakeOffRivalStaffs(TWorld& world, int32_t employee)
         std::replace(company.Staff.begin(), company.Staff.end(), employee, 0);
 }
 
+bool IsFreeCompanySlot(const TWorld& world, int32_t company)
+{
+    return TrimChar(world.Companies[company].Name.View(), ' ').empty();
+}
+
 void SettleRivalStaffs(TWorld& world)
 {
     // A rival hires a person off the staff his record names only, so a
@@ -361,7 +366,7 @@ void SettleRivalStaffs(TWorld& world)
     // slot takes part in nothing and employs nobody, and an empty record is
     // nobody: the game puts neither on a staff.
     for (int32_t company = 1; company <= MaxCompanies; ++company) {
-        const bool free = TrimChar(world.Companies[company].Name.View(), ' ').empty();
+        const bool free = IsFreeCompanySlot(world, company);
         for (int32_t& slot : world.Companies[company].Staff) {
             if (!ValidEmployee(slot))
                 continue;

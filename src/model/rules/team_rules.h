@@ -50,6 +50,9 @@ bool IsPlayerRecord(const TEmployee& person);
 // player hires him: a rival would otherwise go on paying him and counting
 // his skills in its games.
 void TakeOffRivalStaffs(TWorld& world, int32_t employee);
+// A company slot no company takes (its name is blank): it takes part in
+// nothing and employs nobody.
+bool IsFreeCompanySlot(const TWorld& world, int32_t company);
 // Settles the staffs that games of older builds or edited saves left: a
 // person stays only on the staff of the company his record names (in as many
 // of its slots as it gives him), and on none while he works for the player;

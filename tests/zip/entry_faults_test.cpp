@@ -1103,6 +1103,11 @@ TEST(ZipEntryFaults, VxUnzipWritesControlCharactersOfNamesAsEscapes)
         {"../o\xC2\x85p.txt", "../o\\xc2\\x85p.txt"},
         {"../evil\xE2\x80\xAEtxt.exe", "../evil\\xe2\\x80\\xaetxt.exe"},
         {"../\xE2\x81\xA6q\xE2\x81\xA9.txt", "../\\xe2\\x81\\xa6q\\xe2\\x81\\xa9.txt"},
+        {"../line\xE2\x80\xA8sep.txt", "../line\\xe2\\x80\\xa8sep.txt"},
+        {"../para\xE2\x80\xA9sep.txt", "../para\\xe2\\x80\\xa9sep.txt"},
+        {"../mark\xE2\x80\x8Eleft.txt", "../mark\\xe2\\x80\\x8eleft.txt"},
+        {"../mark\xE2\x80\x8Fright.txt", "../mark\\xe2\\x80\\x8fright.txt"},
+        {"../arabic\xD8\x9Cmark.txt", "../arabic\\xd8\\x9cmark.txt"},
         // What is no control character is written as it is.
         {"../plain name.txt", "../plain name.txt"},
         {"../caf\xC3\xA9\xC2\xA0.txt", "../caf\xC3\xA9\xC2\xA0.txt"},
@@ -1185,6 +1190,11 @@ TEST(ZipEntryFaults, ControlCharactersOfNamesAreReplacedOnDiskAndANulIsRefused)
         {"delete\x7f.txt", "delete_.txt", 0},
         {"edges\x01\x1f.txt", "edges__.txt", 0},
         {"folder\x1b/inner.txt", "folder_/inner.txt", 0},
+        {"line\xE2\x80\xA8sep.txt", "line_sep.txt", 0},
+        {"para\xE2\x80\xA9sep.txt", "para_sep.txt", 0},
+        {"mark\xE2\x80\x8Eleft.txt", "mark_left.txt", 0},
+        {"mark\xE2\x80\x8Fright.txt", "mark_right.txt", 0},
+        {"arabic\xD8\x9Cmark.txt", "arabic_mark.txt", 0},
         // What is no control character stays.
         {"plain ~ name!.txt", "plain ~ name!.txt", 0},
         {std::string("cut\0.txt.sh", 11), "", kErrNulInEntryName},
@@ -1200,6 +1210,7 @@ TEST(ZipEntryFaults, ControlCharactersOfNamesAreReplacedOnDiskAndANulIsRefused)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string data = "entry " + std::to_string(i);
         entries.push_back(StoredEntry(cases[i].name, data));
+        entries.back().flags = 0x800; // UTF-8 names, not the OEM page
         if (cases[i].refusal == 0) {
             expectedTree[cases[i].file] = data;
             expectedBytes += data.size();

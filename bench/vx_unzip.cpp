@@ -6,8 +6,9 @@
 // reason and the status is then non-zero; so is a folder entry that carries
 // data, which has no file to go to. Files are named as the component writes
 // them, control characters replaced; names in messages are written with
-// their control characters (C1 and bidirectional ones included) escaped, so that entries
-// whose names differ only there stay told apart.
+// their control characters (C1 controls, line separators and bidirectional
+// controls included) escaped, so that entries whose names differ only there
+// stay told apart.
 
 #include <chrono>
 #include <cstdio>
@@ -21,10 +22,10 @@ namespace {
 
 // A line as the terminal may safely show it: every control character (a
 // name may hold ESC sequences, CR, TAB, a line break, even a NUL, a C1
-// control such as CSI, C2 9B in UTF-8, or a bidirectional override that
-// reorders the rest of the line) written as a visible escape, so nothing in
-// an archive moves the cursor, recolours the screen, cuts the line or
-// disguises a name.
+// control such as CSI, C2 9B in UTF-8, a line separator, or a bidirectional
+// override that reorders the rest of the line) written as a visible escape,
+// so nothing in an archive moves the cursor, recolours the screen, cuts the
+// line or disguises a name.
 std::string Visible(const std::string& text)
 {
     std::string shown;

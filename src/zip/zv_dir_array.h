@@ -23,12 +23,14 @@ struct TZVExtraBlock {
 struct TDirItem {
     TZVCentralHeader Header{};
     std::string Name; // with "/" separators as stored, decoded to text
-    // The name field's bytes as read and the name decoded from them: while
-    // Name is still that name, the name field is written back as read, so
-    // that it agrees with the local header's copy and with the header's flags
-    // and extra blocks, which are kept as read too.
+    // The name field's bytes as read, the name decoded from them and the
+    // UTF-8 name flag they were read with: while Name is still that name,
+    // the name field is written back as read under that flag, so that it
+    // agrees with the local header's copy and with the header's extra
+    // blocks, which are kept as read too.
     std::string StoredName;
     std::string NameAsRead;
+    uint16_t NameFlagAsRead = 0;
     std::string SecondName;
     std::string Comment;
     std::vector<TZVExtraBlock> Extra;

@@ -302,6 +302,7 @@ void TZVDirManager::ReadEntries(uint64_t count)
         TakeUtf8Name(item, raw);
         item.StoredName = raw;
         item.NameAsRead = item.Name;
+        item.NameFlagAsRead = item.Header.Flags & kUtf8NameFlag;
         if (item.Header.CommentLength > 0) {
             item.Comment.assign(item.Header.CommentLength, '\0');
             archiver_.ReadAcrossExactly(item.Comment.data(), item.Comment.size());
@@ -483,6 +484,7 @@ void TZVDirManager::RebuildDirectory()
                 item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
                 item.StoredName = raw;
                 item.NameAsRead = item.Name;
+                item.NameFlagAsRead = local.Flags & kUtf8NameFlag;
             }
             if (folder && !item.Name.empty() && item.Name.back() == '/')
                 c.ExternalAttributes = kDirectoryAttr;

@@ -415,13 +415,28 @@ bool IsUnsafeEntryName(const std::string& name)
 
 size_t Utf8ControlLengthAt(const std::string& text, size_t at)
 {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    if (at + 1 < text.size() && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F)
-        return 2;
-    if (at + 2 < text.size() && byte(0) == 0xE2 &&
-        ((byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) ||
-         (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9)))
-        return 3;
+    // The code points of those controls, all of them encoded in 2 or 3 bytes.
+    static constexpr struct {
+        char32_t first, last;
+    } kControls[] = {
+        {0x0080, 0x009F}, // C1 controls
+        {0x061C, 0x061C}, // Arabic letter mark
+        {0x200E, 0x200F}, // left-to-right and right-to-left marks
+        {0x2028, 0x202E}, // line and paragraph separators, embeddings, overrides
+        {0x2066, 0x2069}, // isolates
+    };
+    const size_t length = Utf8LengthAt(text, at);
+    if (length != 2 && length != 3)
+        return 0;
+    auto byte = [&](size_t k) {
+        return static_cast<char32_t>(static_cast<unsigned char>(text[at + k]));
+    };
+    const char32_t codePoint =
+        length == 2 ? (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F)
+                    : (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    for (const auto& range : kControls)
+        if (codePoint >= range.first && codePoint <= range.last)
+            return length;
     return 0;
 }
 

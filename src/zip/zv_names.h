@@ -67,10 +67,13 @@ bool IsUnsafeEntryName(const std::string& name);
 
 // The length in bytes of the control character of more than one byte that
 // starts at that byte of UTF-8 text, or 0: a C1 control (U+0080..U+009F,
-// C2 80..C2 9F, which terminals may take for escapes) or a bidirectional
-// embedding, override or isolate (U+202A..U+202E, U+2066..U+2069), which
-// reorders what follows it on the screen, so that "evil<U+202E>txt.exe"
-// reads "evilexe.txt".
+// C2 80..C2 9F, which terminals may take for escapes), a line or paragraph
+// separator (U+2028, U+2029), which breaks the line a name is shown on, or
+// a bidirectional control: an embedding, override or isolate
+// (U+202A..U+202E, U+2066..U+2069), which reorders what follows it on the
+// screen, so that "evil<U+202E>txt.exe" reads "evilexe.txt", or a mark
+// (LRM U+200E, RLM U+200F, ALM U+061C), invisible itself, which turns the
+// direction of the punctuation and digits next to it.
 size_t Utf8ControlLengthAt(const std::string& text, size_t at);
 
 // The name with each control character (01..1F, 7F, and those

@@ -333,10 +333,12 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         if (!item.NewOrReplaced)
             item.Operation = poRename;
         items.Rename(index, newName);
-        TZVCentralHeader& header = items.Ref(index).Header;
-        header.Flags =
-            static_cast<uint16_t>((header.Flags & ~kUtf8NameFlag) | Utf8NameFlagOf(newName));
-        header.NameLength = static_cast<uint16_t>(NameFieldOf(items.Ref(index)).size());
+        // A rename back to the name as read writes the name field as read,
+        // which only the flag it was read with describes.
+        const uint16_t nameFlag =
+            newName == item.NameAsRead ? item.NameFlagAsRead : Utf8NameFlagOf(newName);
+        item.Header.Flags = static_cast<uint16_t>((item.Header.Flags & ~kUtf8NameFlag) | nameFlag);
+        item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
     });
 }
 

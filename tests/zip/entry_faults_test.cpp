@@ -542,21 +542,61 @@ std::vector<NameFields> NameFieldsOf(const std::string& archive)
     return entries;
 }
 
+const std::string kRenamed = "renamed \xC3\xA9.txt";
+
+// A change of an archive of "first.txt", an entry read with the name `name`
+// and "last.txt", made through the component.
+struct InPlaceUpdate {
+    const char* label;
+    void (*apply)(TZipVault& vault, const std::string& name);
+    int32_t index;      // the entry's index afterwards
+    bool endsOnNewName; // on kRenamed, else on the name as read
+};
+
+const InPlaceUpdate kInPlaceUpdates[] = {
+    {"the entry in front deleted",
+     [](TZipVault& vault, const std::string&) { vault.DeleteFiles("first.txt"); }, 0, false},
+    {"renamed",
+     [](TZipVault& vault, const std::string& name) { vault.RenameEntry(name, kRenamed); }, 1, true},
+    {"renamed to its own name",
+     [](TZipVault& vault, const std::string& name) { vault.RenameEntry(name, name); }, 1, false},
+    {"renamed away and back in one update",
+     [](TZipVault& vault, const std::string& name) {
+         vault.BeginUpdate();
+         vault.RenameEntry(name, "other.txt");
+         vault.RenameEntry("other.txt", name);
+         vault.EndUpdate();
+     },
+     1, false},
+    {"renamed away and back in two updates",
+     [](TZipVault& vault, const std::string& name) {
+         vault.RenameEntry(name, "other.txt");
+         vault.RenameEntry("other.txt", name);
+     },
+     1, false},
+};
+
 } // namespace
 
 // An entry whose name is read in UTF-8 keeps its headers as they were
-// stored when the archive is changed around it, so its central name still
-// agrees with the local header's; renamed, both headers carry the new name
-// in UTF-8 under the flag. Either way the archive stays sound for another
-// reader and reads back with the same name.
+// stored when the archive is changed around it, and when a rename ends on
+// the name it was read with, so its central name and flags still agree with
+// the local header's; renamed, both headers carry the new name in UTF-8
+// under the flag. Either way the archive stays sound for another reader, and
+// the component and vx-unzip read it back with the same name.
 TEST(ZipEntryFaults, ANameReadInUtf8KeepsItsHeadersWhenTheArchiveIsUpdatedInPlace)
 {
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
     const std::string oemName = "caf\x82.txt";
     struct Case {
         const char* label;
         HandEntry entry;
         std::string name; // as read
     };
+    // The Unix host's entry is written as the system's zip program writes
+    // it: the name's bytes without the flag, a time block.
     const Case cases[] = {
         {"UTF-8 flag", Named("caf\xC3\xA9 flag.txt", 0x800, kUnixMadeBy, ""),
          "caf\xC3\xA9 flag.txt"},
@@ -564,15 +604,13 @@ TEST(ZipEntryFaults, ANameReadInUtf8KeepsItsHeadersWhenTheArchiveIsUpdatedInPlac
          Named(oemName, 0, kDosMadeBy, UnicodePath("caf\xC3\xA9.txt", Crc(oemName))),
          "caf\xC3\xA9.txt"},
         {"UTF-8 from a Unix host",
-         Named("unix\xC3\xA9.txt", 0, kUnixMadeBy,
+         Named("caf\xC3\xA9.txt", 0, kUnixMadeBy,
                ExtraBlock(0x5455, std::string("\x03\xca\x6c\x21\x6b", 5))),
-         "unix\xC3\xA9.txt"},
+         "caf\xC3\xA9.txt"},
     };
-    const std::string renamed = "renamed \xC3\xA9.txt";
     for (const Case& c : cases) {
-        for (const bool rename : {false, true}) {
-            SCOPED_TRACE(std::string(c.label) +
-                         (rename ? ", renamed" : ", the entry in front deleted"));
+        for (const InPlaceUpdate& update : kInPlaceUpdates) {
+            SCOPED_TRACE(std::string(c.label) + ", " + update.label);
             vxtest::TempDir dir;
             const std::string archive = dir.file("u.zip");
             WriteFile(archive, BuildArchive({StoredEntry("first.txt", "first"), c.entry,
@@ -581,19 +619,17 @@ TEST(ZipEntryFaults, ANameReadInUtf8KeepsItsHeadersWhenTheArchiveIsUpdatedInPlac
                 TZipVault vault;
                 vault.FileName = archive;
                 vault.OpenZip();
-                if (rename)
-                    vault.RenameEntry(c.name, renamed);
-                else
-                    vault.DeleteFiles("first.txt");
+                update.apply(vault, c.name);
                 vault.CloseZip();
             }
+            const std::string name = update.endsOnNewName ? kRenamed : c.name;
             const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
-            ASSERT_EQ(fields.size(), rename ? 3u : 2u);
-            const NameFields& entry = fields[rename ? 1 : 0];
+            ASSERT_EQ(fields.size(), static_cast<size_t>(update.index) + 2);
+            const NameFields& entry = fields[static_cast<size_t>(update.index)];
             EXPECT_EQ(entry.local, entry.central);
             EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
-            if (rename) {
-                EXPECT_EQ(entry.central, renamed);
+            if (update.endsOnNewName) {
+                EXPECT_EQ(entry.central, kRenamed);
                 EXPECT_TRUE(entry.centralFlags & 0x800);
             } else {
                 EXPECT_EQ(entry.central, c.entry.name);
@@ -601,23 +637,34 @@ TEST(ZipEntryFaults, ANameReadInUtf8KeepsItsHeadersWhenTheArchiveIsUpdatedInPlac
                 EXPECT_EQ(entry.centralExtra, c.entry.extra);
             }
             if (HaveInfoZip()) {
+                const std::string test = Output("unzip -t " + Quote(archive) + " 2>&1");
+                EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+                EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
                 EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
             }
+            std::map<std::string, std::string> expectedTree{{name, c.entry.data},
+                                                            {"last.txt", "last"}};
+            if (update.index == 1)
+                expectedTree["first.txt"] = "first";
+            EXPECT_EQ(Shell(Quote(program) + " " + Quote(archive) + " " + Quote(dir.file("out")) +
+                            " > /dev/null"),
+                      0);
+            EXPECT_EQ(ReadTree(dir.file("out")), expectedTree);
             TZipVault vault;
             vault.FileName = archive;
             vault.OpenZip();
-            const int32_t index = rename ? 1 : 0;
-            ASSERT_GT(vault.Count(), index);
-            EXPECT_EQ(vault.Entry(index).Name, rename ? renamed : c.name);
-            EXPECT_EQ(Contents(vault, index), c.entry.data);
+            ASSERT_GT(vault.Count(), update.index);
+            EXPECT_EQ(vault.Entry(update.index).Name, name);
+            EXPECT_EQ(Contents(vault, update.index), c.entry.data);
         }
     }
 }
 
 // The archive the system's zip program writes for files with UTF-8 names
 // (a Unix host, the names' bytes, no flag), changed in place by the
-// component: another reader still finds it sound, with one name per entry,
-// the same in both headers, and the component reads those names back.
+// component, one name renamed to itself: another reader still finds it
+// sound, with one name per entry, the same in both headers, and the
+// component reads those names back.
 TEST(ZipEntryFaults, ASystemZipArchiveWithUtf8NamesStaysSoundWhenChangedInPlace)
 {
     if (!HaveInfoZip())
@@ -641,6 +688,7 @@ TEST(ZipEntryFaults, ASystemZipArchiveWithUtf8NamesStaysSoundWhenChangedInPlace)
         vault.OpenZip();
         vault.DeleteFiles("first.txt");
         vault.AddFromBuffer(added, "added");
+        vault.RenameEntry(names[0], names[0]);
         vault.CloseZip();
     }
     const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
@@ -1103,6 +1151,11 @@ TEST(ZipEntryFaults, VxUnzipWritesControlCharactersOfNamesAsEscapes)
         {"../o\xC2\x85p.txt", "../o\\xc2\\x85p.txt"},
         {"../evil\xE2\x80\xAEtxt.exe", "../evil\\xe2\\x80\\xaetxt.exe"},
         {"../\xE2\x81\xA6q\xE2\x81\xA9.txt", "../\\xe2\\x81\\xa6q\\xe2\\x81\\xa9.txt"},
+        {"../line\xE2\x80\xA8sep.txt", "../line\\xe2\\x80\\xa8sep.txt"},
+        {"../para\xE2\x80\xA9sep.txt", "../para\\xe2\\x80\\xa9sep.txt"},
+        {"../mark\xE2\x80\x8Eleft.txt", "../mark\\xe2\\x80\\x8eleft.txt"},
+        {"../mark\xE2\x80\x8Fright.txt", "../mark\\xe2\\x80\\x8fright.txt"},
+        {"../arabic\xD8\x9Cmark.txt", "../arabic\\xd8\\x9cmark.txt"},
         // What is no control character is written as it is.
         {"../plain name.txt", "../plain name.txt"},
         {"../caf\xC3\xA9\xC2\xA0.txt", "../caf\xC3\xA9\xC2\xA0.txt"},
@@ -1185,6 +1238,11 @@ TEST(ZipEntryFaults, ControlCharactersOfNamesAreReplacedOnDiskAndANulIsRefused)
         {"delete\x7f.txt", "delete_.txt", 0},
         {"edges\x01\x1f.txt", "edges__.txt", 0},
         {"folder\x1b/inner.txt", "folder_/inner.txt", 0},
+        {"line\xE2\x80\xA8sep.txt", "line_sep.txt", 0},
+        {"para\xE2\x80\xA9sep.txt", "para_sep.txt", 0},
+        {"mark\xE2\x80\x8Eleft.txt", "mark_left.txt", 0},
+        {"mark\xE2\x80\x8Fright.txt", "mark_right.txt", 0},
+        {"arabic\xD8\x9Cmark.txt", "arabic_mark.txt", 0},
         // What is no control character stays.
         {"plain ~ name!.txt", "plain ~ name!.txt", 0},
         {std::string("cut\0.txt.sh", 11), "", kErrNulInEntryName},
@@ -1200,6 +1258,7 @@ TEST(ZipEntryFaults, ControlCharactersOfNamesAreReplacedOnDiskAndANulIsRefused)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string data = "entry " + std::to_string(i);
         entries.push_back(StoredEntry(cases[i].name, data));
+        entries.back().flags = 0x800; // UTF-8 names, not the OEM page
         if (cases[i].refusal == 0) {
             expectedTree[cases[i].file] = data;
             expectedBytes += data.size();

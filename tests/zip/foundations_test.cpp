@@ -189,13 +189,25 @@ TEST(ZipFoundations, ControlCharactersOfNamesBecomeUnderscores)
         {"cut\xC2", "cut\xC2"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
         // Bidirectional embeddings, overrides (U+202A..U+202E) and isolates
-        // (U+2066..U+2069): one "_" each; their neighbours U+2029, U+202F,
-        // U+2065 and U+206A are none.
+        // (U+2066..U+2069): one "_" each; their neighbours U+202F, U+2065
+        // and U+206A are none.
         {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe"},
         {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "____"},
         {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "____"},
-        {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
-         "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        {"\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        // The line and paragraph separators (U+2028, U+2029), which break
+        // the line a name is shown on, and the bidirectional marks LRM, RLM
+        // (U+200E, U+200F) and ALM (U+061C): one "_" each; their neighbours
+        // U+2027, U+200D (the joiner of emoji), U+2010, U+061B and U+061D
+        // are none.
+        {"line\xE2\x80\xA8sep", "line_sep"},
+        {"para\xE2\x80\xA9sep", "para_sep"},
+        {"mark\xE2\x80\x8Eleft", "mark_left"},
+        {"mark\xE2\x80\x8Fright", "mark_right"},
+        {"arabic\xD8\x9Cmark", "arabic_mark"},
+        {"\xE2\x80\xA7\xE2\x80\x8D\xE2\x80\x90\xD8\x9B\xD8\x9D",
+         "\xE2\x80\xA7\xE2\x80\x8D\xE2\x80\x90\xD8\x9B\xD8\x9D"},
+        {"cut\xD8", "cut\xD8"},
         {"cut\xE2\x80", "cut\xE2\x80"},
     };
     for (const auto& c : cases)

@@ -212,6 +212,8 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    // Return on the extra-platform panel confirms it, as its one button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TWorld& world_;

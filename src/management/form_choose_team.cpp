@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "controls/widgets/bmp_button.h"
@@ -222,6 +223,24 @@ void TForm_choose_team::BMPButton1Click()
 void TForm_choose_team::BMPButton2Click()
 {
     CancelTeamChoice(world_.Program.TeamDialogs);
+    SetModalResult(mrCancel);
+}
+
+void TForm_choose_team::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (!plain || (!enter && !escape) || (escape && view_.Escape == TTeamChoiceEscape::Cancel)) {
+        TForm::keyPressEvent(event); // Escape clicks the Cancel button
+        return;
+    }
+    event->accept();
+    if (enter || view_.Escape == TTeamChoiceEscape::Confirm) {
+        BMPButton1Click();
+        return;
+    }
+    StepBackFromTeamChoice(world_.Program.TeamDialogs);
     SetModalResult(mrCancel);
 }
 

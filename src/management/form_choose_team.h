@@ -57,6 +57,12 @@ public:
     TBMPButton* BMPButton1;
     TBMPButton* BMPButton2;
 
+protected:
+    // Return confirms the team on show, as OK does. Escape does what the
+    // call's view says: OK where it is the one button, Cancel where Cancel
+    // only drops the task, else it closes the dialog back to the caller.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     TFreelancerCounts Freelancers() const;
     void FillGrid();

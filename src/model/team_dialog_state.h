@@ -21,6 +21,10 @@ struct TTeamChoiceCall {
 struct TTeamDialogState {
     // The team confirmed with OK at the last use; 0 after Cancel.
     int32_t ChosenTeam = 0;
+    // The last use was left with Escape back to the caller's window, where
+    // Cancel would have thrown away what the player chose there: no team,
+    // and nothing cancelled.
+    bool SteppedBack = false;
     // The team (1..20) whose estimate is on show.
     int32_t ShownTeam = 0;
     TTeamChoiceCall Call;

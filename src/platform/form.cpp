@@ -390,17 +390,18 @@ QWidget* TForm::CancelButtonInFront() const
 {
     // Ranked by the panel the button sits on first: a panel lies in front of
     // the panel that holds it, so a small panel's "Cancel" comes before the
-    // " X" of the page it was opened on, wherever the two are placed.
+    // " X" of the page it was opened on, wherever the two are placed. On one
+    // panel a button the player can use comes before a disabled one.
     QWidget* front = nullptr;
-    std::pair<std::vector<int>, int> frontRank;
+    std::pair<std::vector<int>, std::pair<bool, int>> frontRank;
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (!IsCancelButton(*control) || !control->isVisible() || !control->isEnabled() ||
-            !SeenInItsWindow(*this, *control))
+        if (!IsCancelButton(*control) || !control->isVisible() || !SeenInItsWindow(*this, *control))
             continue;
         std::vector<int> panel = StackingPath(*this, *control);
         const int place = panel.back();
         panel.pop_back();
-        std::pair<std::vector<int>, int> rank{std::move(panel), place};
+        std::pair<std::vector<int>, std::pair<bool, int>> rank{std::move(panel),
+                                                               {control->isEnabled(), place}};
         if (!front || rank > frontRank) {
             front = control;
             frontRank = std::move(rank);
@@ -420,7 +421,11 @@ void TForm::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    // A panel in front whose cancel button is disabled for the moment takes
+    // the key: it must not close what lies behind the panel.
     event->accept();
+    if (!cancel->isEnabled())
+        return;
     if (auto* clickable = dynamic_cast<TClickEvent*>(cancel))
         clickable->Click();
     else if (auto* button = qobject_cast<QAbstractButton*>(cancel))

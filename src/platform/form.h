@@ -99,7 +99,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape that no control took clicks the cancel button the player sees
-    // in front (a window of panels may show several).
+    // in front (a window of panels may show several); one in front that is
+    // disabled takes the key and does nothing.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -149,14 +149,17 @@ bool TInitform::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() != Qt::Key_Escape)
         return TForm::eventFilter(watched, event);
-    // The press that stops the run, and its repeats while the key is held,
-    // do only that: passed on, the box the week has open would take it as
-    // "No" or "Cancel". A new press once the stop is asked for answers the
+    // The press that asks for the stop, and its repeats while the key is
+    // held, do only that: passed on, the box the week has open would take it
+    // as "No" or "Cancel". A stop event of the week may have stopped the run
+    // already, but the run still shows to the player: what counts is whether
+    // the player asked. A new press once the player has asked answers the
     // box.
     if (key->isAutoRepeat()) {
-        if (world_.Run.StopFastForward)
+        if (stopAsked_)
             return true;
-    } else if (!world_.Run.StopFastForward) {
+    } else if (!stopAsked_) {
+        stopAsked_ = true;
         world_.Run.StopFastForward = 1;
         return true;
     }
@@ -224,6 +227,7 @@ void TInitform::FormKeyDown(int key)
 
 void TInitform::BMPButton1Click()
 {
+    stopAsked_ = true;
     world_.Run.StopFastForward = 1;
 }
 
@@ -343,6 +347,7 @@ void TInitform::Date(const std::string& weekText, const std::string& dateText)
 
 void TInitform::FastForwardStopped()
 {
+    stopAsked_ = false;
     ShowMoneyBalance();
     // The cover comes down now while the rest of the week may still show
     // notices; sent back, a window manager would keep this window over the

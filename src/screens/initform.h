@@ -128,6 +128,9 @@ protected:
 private:
     void ShowStopButton();
     std::vector<std::string> taskLines_;
+    // The player has asked, with Escape or Stop, to stop the fast forward
+    // now running.
+    bool stopAsked_ = false;
     TWorld& world_;
 };
 

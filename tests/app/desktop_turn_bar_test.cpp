@@ -35,6 +35,8 @@
 #include "model/game_constants.h"
 #include "model/rules/calendar_rules.h"
 #include "model/rules/inbox.h"
+#include "model/rules/project_rules.h"
+#include "model/rules/team_rules.h"
 #include "model/week_count.h"
 #include "model/world.h"
 #include "platform/controls/image.h"
@@ -363,6 +365,79 @@ TEST_F(DesktopTurnBar, EscapeThatStopsFastForwardLeavesTheTurnsQuestionUnanswere
     // Every employee offered a job was kept: none answered "No".
     for (const int32_t e : tempted)
         EXPECT_TRUE(World().Employees[e].WorksForPlayer) << World().Employees[e].Name.Str();
+}
+
+// A stop event of the week, ticked among the desktop's events, asks fast
+// forward to stop before a box of the same week is up; the run still shows,
+// so the player's first Escape at the box is the press that stops it, and
+// goes no further. The box waits for a second press, which answers it. Each
+// case is a run of its own, the first press of each counting afresh.
+TEST_F(DesktopTurnBar, EscapeAfterAStopEventOfTheWeekStopsFastForwardBeforeAnsweringABox)
+{
+    StartGame(1985);
+    TEmployee* founder = nullptr;
+    for (TEmployee& person : World().Employees)
+        if (person.WorksForPlayer && IsPlayerRecord(person))
+            founder = &person;
+    ASSERT_NE(founder, nullptr);
+    const struct {
+        const char* event;
+        uint8_t kind;
+        uint8_t subKind;
+        bool TDesktopCheckBoxes::*ticked;
+    } cases[] = {
+        {"application core finished", pkApplication, psWordProcessor,
+         &TDesktopCheckBoxes::ChkEvent_Employee},
+        {"hardware research finished", pkResearch, psMotherboard,
+         &TDesktopCheckBoxes::chkEvent_HardwareResearch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        World().Program.DesktopCheckBoxes.*c.ticked = true;
+        // The week that ends on week 52, when the founder turns 95 and is
+        // told with "Ok" and "Cancel" that this is his last year; an idle
+        // team's project finishes earlier in that week.
+        World().Run.CurrentWeek = 51;
+        founder->Age = 94;
+        int32_t team = 0;
+        for (int32_t t = TeamCount; t >= 1; --t)
+            if (World().GameState.Teams[t].Task == 0 && World().GameState.Teams[t].Members[1] != 0)
+                team = t;
+        ASSERT_GT(team, 0);
+        const int32_t slot = CreateProject(World(), "Last task", c.kind, c.subKind, 0, 0, team);
+        ASSERT_GT(slot, 0);
+        World().GameState.Teams[team].Task = slot;
+        bool asked = false;
+        bool stopBeforeTheBox = false;
+        bool openAfterTheFirstPress = false;
+        bool closedByTheSecond = false;
+        vxtest::AnswerEveryModal([&](TForm& form) {
+            if (&form != ZEZ2UvurizInstance ||
+                ZEZ2UvurizInstance->Header->Caption() != "Retirement" ||
+                !ZEZ2UvurizInstance->BMPButton2->isVisible())
+                return vxtest::AnswerYes(form);
+            asked = true;
+            stopBeforeTheBox = World().Run.StopFastForward != 0;
+            QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            openAfterTheFirstPress = form.isVisible();
+            if (form.isVisible()) {
+                QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+                closedByTheSecond = !form.isVisible();
+            }
+            if (form.isVisible())
+                vxtest::Click(form, "BMPButton1");
+            return true;
+        });
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20")); // Fast forward
+        vxtest::ClearModalActions();
+        ASSERT_TRUE(asked);
+        EXPECT_TRUE(stopBeforeTheBox);
+        EXPECT_TRUE(openAfterTheFirstPress);
+        EXPECT_TRUE(closedByTheSecond);
+        EXPECT_TRUE(World().Projects[slot].Name.Empty());
+        EXPECT_FALSE(World().Run.FastForward);
+        EXPECT_EQ(World().Run.CurrentWeek, 52);
+    }
 }
 
 // While fast forward runs, the turn window's money line follows the weeks:

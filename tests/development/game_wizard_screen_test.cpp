@@ -252,9 +252,10 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
 
 // Escape where the player is in the wizard, each step reached as a player
 // reaches it: it closes a panel in front that has an "X" or "Cancel" of its
-// own and nothing else. The wizard stays with what was chosen: its "Cancel"
-// throws that away, so no Escape takes it, whether on the Ok-only panel of
-// additional platforms or typed in the game's name.
+// own, or only an "Ok" as the panel of additional platforms has, and
+// nothing else. The wizard stays with what was chosen: its "Cancel" throws
+// that away, so no Escape takes it, whether on a page or typed in the
+// game's name.
 TEST_F(GameWizardScreen, EscapeClosesOnlyWhatStandsInFrontOfTheWizard)
 {
     StartGame();
@@ -283,8 +284,9 @@ TEST_F(GameWizardScreen, EscapeClosesOnlyWhatStandsInFrontOfTheWizard)
          [](TVx3dev& w) -> QWidget* { return w.Panel_hardware; },
          [](TVx3dev& w) -> QWidget* { return w.dxContainer1; }},
         {"core page", toCore, none, [](TVx3dev& w) -> QWidget* { return w.BMPButtonbig1; }},
-        {"additional platforms", toExtraPlatforms, none,
-         [](TVx3dev& w) -> QWidget* { return w.Ez_more_platforms; }},
+        {"additional platforms", toExtraPlatforms,
+         [](TVx3dev& w) -> QWidget* { return w.Ez_more_platforms; },
+         [](TVx3dev& w) -> QWidget* { return w.BMPButtonbig2; }},
         {"settings page", toSettings, none, [](TVx3dev& w) -> QWidget* { return w.BMPButtonbig2; }},
         {"game's name",
          [=](TVx3dev& w) {

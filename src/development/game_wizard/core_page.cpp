@@ -33,6 +33,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/shape.h"
@@ -793,4 +794,8 @@ void TVx3dev::BMPButtonbig1Click()
     dxContainer2->raise();
     FillExtraPlatformList();
     RefreshSettingsPage();
+    // The keys go to the panel in front, not to the core page behind it:
+    // Space ticks the platform the list shows first.
+    CheckListBox1->setFocus();
+    CheckListBox1->setCurrentRow(0);
 }

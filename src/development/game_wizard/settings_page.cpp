@@ -2,6 +2,7 @@
 // the focus pair and the scale, the extra-platform panel, the figures they
 // give, and the create-game button that makes the project.
 
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "controls/widgets/bmp_button.h"
@@ -182,7 +183,8 @@ constexpr TControlSpec kSettingsLayout[] = {
     {ckCheckListBox, "CheckListBox1", "Ez_more_platforms", 10, 32, 350, 264, "", kSettingsList,
      Member<&TVx3dev::CheckListBox1>,
      On<&TCheckListBox::OnClickCheck, &TVx3dev::CheckListBox1ClickCheck>},
-    {ckBMPButton, "BMPButton6", "Ez_more_platforms", 282, 306, 78, 25, "Ok", kPlainStyle,
+    // The panel's one button: Escape closes the panel with it too.
+    {ckBMPButton, "BMPButton6", "Ez_more_platforms", 282, 306, 78, 25, "Ok", kCancelStyle,
      Click<&TVx3dev::BMPButton6Click>},
 };
 
@@ -377,8 +379,26 @@ void TVx3dev::CheckListBox1ClickCheck()
 
 void TVx3dev::BMPButton6Click()
 {
-    if (Applied(ConfirmExtraPlatforms(world_)))
-        RefreshSettingsPage();
+    if (!Applied(ConfirmExtraPlatforms(world_)))
+        return;
+    RefreshSettingsPage();
+    // The keys go on to the settings under the panel, the name first.
+    if (Edit1->isEnabled())
+        Edit1->setFocus();
+    else
+        ComboBox8->setFocus();
+}
+
+void TVx3dev::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        !Ez_more_platforms->isVisible()) {
+        TForm::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    BMPButton6Click();
 }
 
 void TVx3dev::BMPButtonbig2Click()
@@ -396,6 +416,10 @@ void TVx3dev::BMPButtonbig2Click()
                    pkGame, psNew, world_.Program.GameWizard.WizardSelectedPlatform, true,
                    world_.Program.GameWizard.WizardTeam);
     LogWrite("after team chooseing");
+    // Escape left the team dialog without its Cancel: the player is back on
+    // the settings with every choice kept.
+    if (team <= 0 && world_.Program.TeamDialogs.SteppedBack)
+        return;
     if (team <= 0) {
         ShowNotice(world_.Run, "Cancelled", "You cancelled the project", SettingsNoticeMs);
         Close();

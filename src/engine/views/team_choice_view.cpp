@@ -187,6 +187,11 @@ TTeamChoiceView TeamChoiceView(const TWorld& world, const TTeamChoiceCall& call)
     view.BMPButton2Visible = call.Wide;
     view.Panel1Visible = call.Wide;
     view.dxContainer1Visible = call.Wide && call.Kind == pkGame;
+    // A game's team is confirmed in the wide form only when its design is
+    // finished, the last step of the game wizard.
+    view.Escape = !call.Wide            ? TTeamChoiceEscape::Confirm
+                  : call.Kind == pkGame ? TTeamChoiceEscape::StepBack
+                                        : TTeamChoiceEscape::Cancel;
     view.Label21 = TaskTypeText(world, call.Kind, call.SubKind, call.Platform);
     view.StringGrid1.push_back({"Team name", "Employees", "Team spirit", "Coding", "Design", "GFX",
                                 "Hardware", "Research", ""});
@@ -254,6 +259,7 @@ void BeginTeamChoice(TTeamDialogState& state, const TTeamChoiceCall& call)
 {
     state.Call = call;
     state.ChosenTeam = 0;
+    state.SteppedBack = false;
     state.ChosenFreelancersProgramming = 0;
     state.ChosenFreelancersDesign = 0;
     state.ChosenFreelancersGraphics = 0;
@@ -272,4 +278,10 @@ void ConfirmTeamChoice(TTeamDialogState& state, const TFreelancerCounts& freelan
 void CancelTeamChoice(TTeamDialogState& state)
 {
     state.ChosenTeam = 0;
+}
+
+void StepBackFromTeamChoice(TTeamDialogState& state)
+{
+    state.ChosenTeam = 0;
+    state.SteppedBack = true;
 }

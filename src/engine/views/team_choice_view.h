@@ -58,6 +58,11 @@ struct TTeamEstimate {
 TTeamEstimate EstimateTeam(const TWorld& world, const TTeamChoiceCall& call, int32_t team,
                            const TFreelancerCounts& freelancers, int32_t gameExternalCosts);
 
+// What Escape does in the dialog: the narrow form's one button, the wide
+// form's Cancel, or, for the game whose design is finished, only closing
+// the dialog: there Cancel throws the whole design away.
+enum class TTeamChoiceEscape : uint8_t { Confirm, Cancel, StepBack };
+
 // What the dialog shows for a call, before a team is picked.
 struct TTeamChoiceView {
     std::string Label1; // heading
@@ -70,6 +75,7 @@ struct TTeamChoiceView {
     // The header row, then one row per choosable team in team order; "*"
     // marks a strength the task does not use.
     std::vector<TTeamGridRow> StringGrid1;
+    TTeamChoiceEscape Escape = TTeamChoiceEscape::Confirm;
 };
 TTeamChoiceView TeamChoiceView(const TWorld& world, const TTeamChoiceCall& call);
 
@@ -105,3 +111,5 @@ void BeginTeamChoice(TTeamDialogState& state, const TTeamChoiceCall& call);
 void ConfirmTeamChoice(TTeamDialogState& state, const TFreelancerCounts& freelancers);
 // Cancel, and closing the window any other way: no team.
 void CancelTeamChoice(TTeamDialogState& state);
+// Escape where it steps back: no team, and the caller keeps its window.
+void StepBackFromTeamChoice(TTeamDialogState& state);

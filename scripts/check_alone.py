@@ -182,7 +182,9 @@ def arguments_for(path, command):
 
 def stand_in_moc_files(work, folder):
     """Writes an empty stand-in for each meta-object file the sources include:
-    it only defines what moc generates, so a syntax check needs none of it."""
+    it only defines what moc generates, so a syntax check needs none of it.
+    The stand-ins are found before the build's own (-iquote), so a check
+    reads the same files before and after a build."""
     for path, _ in work:
         if path.suffix in SOURCE_SUFFIXES:
             for name in MOC_INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
@@ -195,7 +197,7 @@ def compile_alone(path, command, work_folder):
     meta-object stand-ins left out)."""
     moc_folder = work_folder / "moc"
     dependencies = work_folder / f"{alone_record.digest(str(path).encode())}.d"
-    arguments = [*arguments_for(path, command), "-idirafter", str(moc_folder), "-fsyntax-only",
+    arguments = [*arguments_for(path, command), "-iquote", str(moc_folder), "-fsyntax-only",
                  "-MD", "-MF", str(dependencies), "-MT", alone_record.DEPENDENCY_TARGET]
     if path.suffix in HEADER_SUFFIXES:
         stub = f'#include "{include_name(path)}"\n'

@@ -43,7 +43,7 @@ PROBE_WRAPPER = re.compile(r"#\s*define\s+(\w+)\s*\(\s*(\w+)\s*\)[^\n]*?"
                            r"__has_include(?:_next)?\s*\(\s*\2\s*\)")
 # A probe's argument: a literal name, else the text up to its parenthesis.
 PROBE_ARGUMENT = r'\s*\(\s*(<[^>\n]*>|"[^"\n]*"|[^)\n]*)\)'
-DEFINE_LINE = re.compile(r"^\s*#\s*define\b")
+DEFINE_LINE = re.compile(r"^\s*#\s*define\b", re.MULTILINE)
 # A probe whose answer cannot be computed: its readers never hold.
 UNKNOWN = "?"
 # How many names a message shows of a longer list.

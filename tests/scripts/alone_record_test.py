@@ -48,10 +48,13 @@ PROJECT = {
     "src/app/spaced.cpp": '#include "model/two words.h"\nint s() { return two_words(); }\n',
     "src/app/uses_lib.cpp": "#include <lib.h>\nint u() { return lib() + feature(); }\n",
 }
-# The system folders: lib.h asks whether <feature.h> exists.
+# The system folders: lib.h asks whether <feature.h> exists through a
+# wrapper macro, with a fallback for compilers without probes.
 SYSTEM = {
     "sys_late/lib.h": "#pragma once\ninline int lib() { return 1; }\n"
-                      "#if __has_include(<feature.h>)\n#include <feature.h>\n"
+                      "#ifndef __has_include\n#  define __has_include(x) 0\n#endif\n"
+                      "#define LIB_HAS_INCLUDE(x) __has_include(x)\n"
+                      "#if LIB_HAS_INCLUDE(<feature.h>)\n#include <feature.h>\n"
                       "#else\ninline int feature() { return 0; }\n#endif\n",
     "sys_late/unrelated.txt": "a file of a package the project never reads\n",
 }

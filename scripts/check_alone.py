@@ -4,16 +4,19 @@ lists those that do not compile so: a file must include what it uses, or it
 breaks in a build without unity batches (or in another batch) while the
 unity batches, which put other sources in front of it, still build.
 
-Usage: check_alone.py BUILD_DIR [--jobs N] [--all] [--record] [FILE...]
-By default it compiles what can have changed since the last whole check
-that passed (scripts/check_alone_record.txt, see alone_record.py): the
-files edited since its commit, every file that includes an edited, added or
-removed path directly or through headers, and every file whose command
-changed; it checks everything when there is no usable record. --all checks
-every file. --record, after a check that passed on a committed tree,
-records that commit: every file passed there, the ones not compiled again
-because they compile exactly as they did when every file passed. Named
-files: only those.
+Usage: check_alone.py BUILD_DIR [--jobs N] [--all] [--plan] [--record] [FILE...]
+By default it compiles what can compile differently since a check that
+passed (see alone_record.py): each compile's own dependency output tells
+which files it read, and a file is compiled again when it is new, its
+command changed, or a file its compile read, a file that could now be found
+before one of those, or a __has_include answer changed. Two records can
+say a file passed: the committed one (scripts/check_alone_record.txt) and
+this machine's, which each run that passes leaves in BUILD_DIR, so a machine
+whose compiler or system headers differ from the committed record's pays the
+whole check once. --all checks every file; --plan says what a run would
+compile and compiles nothing. --record, after a check that passed on a
+committed tree, writes the committed record (commit it afterwards). Named
+files: only those, and no record is written.
 
 The flags come from BUILD_DIR/compile_commands.json: a source takes those
 of its own compile command (a unity batch's, for the sources it includes),
@@ -46,6 +49,8 @@ import alone_record
 
 ROOT = Path(__file__).resolve().parent.parent
 RECORD = ROOT / "scripts" / "check_alone_record.txt"
+# This machine's record, in the build folder: never committed.
+LOCAL_RECORD_NAME = "check_alone_record.txt"
 # The folders whose files are checked; each is also an include root.
 FOLDERS = ("src", "tests", "bench", "assets")
 HEADER_SUFFIXES = (".h", ".hpp")
@@ -177,16 +182,23 @@ def arguments_for(path, command):
 
 def stand_in_moc_files(work, folder):
     """Writes an empty stand-in for each meta-object file the sources include:
-    it only defines what moc generates, so a syntax check needs none of it."""
+    it only defines what moc generates, so a syntax check needs none of it.
+    The stand-ins are found before the build's own (-iquote), so a check
+    reads the same files before and after a build."""
     for path, _ in work:
         if path.suffix in SOURCE_SUFFIXES:
             for name in MOC_INCLUDE.findall(path.read_text(encoding="utf-8", errors="replace")):
                 (folder / name).touch()
 
 
-def compile_alone(path, command, moc_folder):
-    """Compiles a source, or a one-line file that includes a header."""
-    arguments = [*arguments_for(path, command), "-idirafter", str(moc_folder), "-fsyntax-only"]
+def compile_alone(path, command, work_folder):
+    """Compiles a source, or a one-line file that includes a header, and
+    returns the status, the compiler's messages and the files it read (the
+    meta-object stand-ins left out)."""
+    moc_folder = work_folder / "moc"
+    dependencies = work_folder / f"{alone_record.digest(str(path).encode())}.d"
+    arguments = [*arguments_for(path, command), "-iquote", str(moc_folder), "-fsyntax-only",
+                 "-MD", "-MF", str(dependencies), "-MT", alone_record.DEPENDENCY_TARGET]
     if path.suffix in HEADER_SUFFIXES:
         stub = f'#include "{include_name(path)}"\n'
         result = subprocess.run([*arguments, "-x", "c++", "-"], input=stub,
@@ -194,12 +206,22 @@ def compile_alone(path, command, moc_folder):
     else:
         result = subprocess.run([*arguments, str(path)], capture_output=True, text=True,
                                 cwd=ROOT)
-    return path, result.returncode, result.stderr
+    read = []
+    if result.returncode == 0:
+        text = dependencies.read_bytes().decode("utf-8", errors="surrogateescape")
+        read = [ROOT / name for name in alone_record.dependency_paths(text)]
+        read = [name for name in read if moc_folder not in name.parents]
+    return path, result.returncode, result.stderr, read
 
 
 def project_files():
     return sorted(path for folder in FOLDERS for path in (ROOT / folder).rglob("*")
                   if path.suffix in HEADER_SUFFIXES + SOURCE_SUFFIXES and path.is_file())
+
+
+def unrecordable(files):
+    """The files whose name a record cannot hold: one with a line break."""
+    return [path for path in files if "\n" in str(path.relative_to(ROOT))]
 
 
 def plan(files, commands):
@@ -233,21 +255,42 @@ def plan(files, commands):
     return checks, unguarded, unplaced
 
 
-def selection(args, files, keys, compilers):
-    """The files to compile, the toolchain's fingerprint and a line saying
-    why those: the named files, every file, or what can have changed since
-    the record of the last whole check."""
+def include_folders(flags):
+    """The folders a command's -I, -isystem and -iquote flags name."""
+    folders = set()
+    for flag, following in zip(flags, [*flags[1:], ""]):
+        for option in ("-isystem", "-iquote", "-I"):
+            if flag.startswith(option):
+                folders.add(flag[len(option):] or following)
+                break
+    return folders
+
+
+def search_folders(commands, compilers):
+    """Every folder a compile of the check can search: the compilers' own,
+    each command's include folders and the checked folders."""
+    folders = {folder for compiler in compilers for folder in alone_record.search_list(compiler)}
+    for _, flags in commands.values():
+        folders |= include_folders(flags)
+    return folders | {str(ROOT / folder) for folder in FOLDERS}
+
+
+def selection(args, files, keys, identity, places, texts):
+    """The files to compile, the plan they come from (None for named files
+    or --all) and a line saying why those."""
     if args.files:
         named = {path.resolve() for path in args.files}
         return named, None, f"{len(named)} files named"
-    toolchain = alone_record.toolchain_fingerprint(compilers)
     if args.all:
-        return set(files), toolchain, "every file"
-    selected, reason = alone_record.to_check(ROOT, files, keys, alone_record.read(RECORD),
-                                             toolchain)
-    if selected is None:
-        return set(files), toolchain, f"every file: {reason}"
-    return selected, toolchain, reason
+        return set(files), None, "every file"
+    records = [("the committed record", alone_record.read(RECORD)),
+               ("this machine's record", alone_record.read(args.build_dir / LOCAL_RECORD_NAME))]
+    found = alone_record.plan(keys, records, identity, places, texts)
+    selected = {path for path in files if path.relative_to(ROOT).as_posix() in found.selected}
+    held = len(files) - len(selected)
+    why = "; ".join(found.reasons) if found.reasons else "nothing changed"
+    scope = "every file" if not held else f"{held} files hold in a record"
+    return selected, found, f"{scope}: {why}"
 
 
 def report(failed, unguarded, unplaced):
@@ -265,16 +308,35 @@ def report(failed, unguarded, unplaced):
               "library to take flags from", file=sys.stderr)
 
 
-def record(files, keys, toolchain):
-    """Writes the record of a check that passed, for a committed tree."""
+def remember(args, checks, results, plan, context):
+    """Writes this machine's record after a run that passed, and with
+    --record the committed one, for a committed tree."""
+    build_dir, keys, identity, folders, places, texts = context
+    reads = {path: read for path, _, _, read in results}
+    compiled = {}
+    for path, _, prover in checks:
+        name = path.relative_to(ROOT).as_posix()
+        source = path if path in reads else prover
+        if source in reads:
+            compiled[name] = {places.key(read) for read in reads[source]}
+    holding = plan.holding if plan else {}
+    record = alone_record.merged(keys, compiled, holding, identity,
+                                 {places.key(folder) for folder in folders}, places, texts)
+    alone_record.write(build_dir / LOCAL_RECORD_NAME, record,
+                       ["This machine's record of the compile-alone check: its files passed",
+                        "with what they read as it is here. Written by each check that passes."])
+    if not args.record:
+        return 0
     if not alone_record.tree_is_clean(ROOT, {RECORD.relative_to(ROOT).as_posix()}):
         print("check_alone: not recorded: the tree has changes that are not committed",
               file=sys.stderr)
         return 1
-    commit = alone_record.git(ROOT, "rev-parse", "HEAD").strip()
-    alone_record.write(RECORD, commit, toolchain,
-                       {path.relative_to(ROOT).as_posix(): keys[path] for path in files})
-    print(f"check_alone: recorded the whole check of {commit[:12]} in "
+    record.commit = alone_record.git(ROOT, "rev-parse", "HEAD").strip()
+    alone_record.write(RECORD, record,
+                       ["The compile-alone check that passed on the commit below: written by",
+                        "`scripts/check_alone.py BUILD_DIR --record` (make check-alone); later",
+                        "checks compile only what can compile differently since."])
+    print(f"check_alone: recorded the whole check of {record.commit[:12]} in "
           f"{RECORD.relative_to(ROOT)}; commit it")
     return 0
 
@@ -284,29 +346,44 @@ def main():
     parser.add_argument("build_dir", type=Path)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--all", action="store_true", help="check every file")
+    parser.add_argument("--plan", action="store_true",
+                        help="say what a run would compile, compile nothing")
     parser.add_argument("--record", action="store_true",
                         help="record a check that passed on a committed tree")
     parser.add_argument("files", nargs="*", type=Path)
     args = parser.parse_args()
     if args.record and args.files:
         parser.error("--record checks every file or what changed, not named files")
-    build_dir = args.build_dir.resolve()
+    args.build_dir = build_dir = args.build_dir.resolve()
     commands = read_commands(build_dir)
     files = project_files()
+    if odd := unrecordable(files):
+        for path in odd:
+            print(f"--- {path.relative_to(ROOT)!r}: a file name with a line break cannot be "
+                  "recorded; rename it", file=sys.stderr)
+        return 1
     checks, unguarded, unplaced = plan(files, commands)
-    keys = {path: alone_record.command_key(command, ROOT, build_dir)
+    keys = {path.relative_to(ROOT).as_posix(): alone_record.command_key(command, ROOT, build_dir)
             for path, command, _ in checks}
-    selected, toolchain, why = selection(args, files, keys, {c for c, _ in commands.values()})
+    compilers = {compiler for compiler, _ in commands.values()}
+    identity = alone_record.identity(ROOT, compilers)
+    places, texts = alone_record.Places(ROOT, build_dir), alone_record.Texts()
+    selected, chosen, why = selection(args, files, keys, identity, places, texts)
     # A header whose prover compiles this time is compiled through it.
     work = [(path, command) for path, command, prover in checks
             if path in selected and prover not in selected]
     print(f"check_alone: {why}; compiling {len(work)} of {len(files)} files", flush=True)
+    if args.plan:
+        print("\n".join(f"  {path.relative_to(ROOT)}" for path, _ in work))
+        return 0
 
-    with tempfile.TemporaryDirectory() as moc_folder, \
+    with tempfile.TemporaryDirectory() as work_folder, \
             ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        stand_in_moc_files(work, Path(moc_folder))
-        results = list(pool.map(lambda item: compile_alone(*item, moc_folder), work))
-    failed = [(path, output) for path, status, output in results if status != 0]
+        work_folder = Path(work_folder)
+        (work_folder / "moc").mkdir()
+        stand_in_moc_files(work, work_folder / "moc")
+        results = list(pool.map(lambda item: compile_alone(*item, work_folder), work))
+    failed = [(path, output) for path, status, output, _ in results if status != 0]
     report(failed, unguarded, unplaced)
     if failed or unguarded or unplaced:
         print(f"check_alone: {len(failed)} of {len(work)} files do not compile on their own, "
@@ -314,7 +391,10 @@ def main():
               "be placed", file=sys.stderr)
         return 1
     print(f"check_alone: all {len(work)} files compiled compile on their own")
-    return record(files, keys, toolchain) if args.record else 0
+    if args.files:
+        return 0
+    context = (build_dir, keys, identity, search_folders(commands, compilers), places, texts)
+    return remember(args, checks, results, chosen, context)
 
 
 if __name__ == "__main__":

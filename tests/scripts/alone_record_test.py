@@ -1,110 +1,255 @@
-"""Which files the compile-alone check compiles again after its record:
-every file that can compile differently, and no other."""
+"""Which files the compile-alone check compiles again after a check that
+passed: every file that can compile differently, and no other.
 
+The fixture is a small project with its own copy of the check, its
+compile commands and two system include folders that the compiler searches
+before its own (through CPLUS_INCLUDE_PATH), checked with the real
+compiler. A check that passed is recorded and committed once; each case
+starts from a copy of that state at the same paths, changes something and
+runs the check again.
+"""
+
+import json
+import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+SCRIPTS = Path(__file__).resolve().parents[2] / "scripts"
+sys.path.insert(0, str(SCRIPTS))
 import alone_record  # noqa: E402
 
-# A small tree: base.h <- mid.h <- user.cpp, user.cpp also reaches base.h
-# through a ../ path; other.cpp includes only the standard library.
-TREE = {
-    "src/a/base.h": "#pragma once\nint base();\n",
-    "src/a/mid.h": '#pragma once\n#include "base.h"\n',
-    "src/b/user.cpp": '#include "a/mid.h"\nint use() { return base(); }\n',
-    "src/b/relative.cpp": '#include "../a/base.h"\n',
-    "src/b/other.cpp": "#include <vector>\nstd::vector<int> v;\n",
-    "scripts/check_alone.py": "# the check\n",
+# Headers a checked file reads in each include form the check must follow,
+# each giving the function its includer uses.
+PROJECT = {
+    "src/model/anchor.cpp": "int anchor;\n",
+    "src/model/value.h": "#pragma once\ninline int value() { return 1; }\n",
+    "src/model/macro_target.h": "#pragma once\ninline int macro_target() { return 1; }\n",
+    "src/model/comment_target.h": "#pragma once\ninline int comment_target() { return 1; }\n",
+    "src/model/dotdot_target.h": "#pragma once\ninline int dotdot_target() { return 1; }\n",
+    "src/model/inc_target.h": "#pragma once\ninline int inc_target() { return 1; }\n",
+    "src/model/inc_target.inc": '#include "inc_target.h"\n',
+    "src/model/zähler.h": "#pragma once\ninline int counter() { return 1; }\n",
+    "src/model/two words.h": "#pragma once\ninline int two_words() { return 1; }\n",
+    "src/app/plain.cpp": '#include "model/value.h"\nint plain() { return value(); }\n',
+    "src/app/macro.cpp": '#define TARGET "model/macro_target.h"\n#include TARGET\n'
+                         "int m() { return macro_target(); }\n",
+    "src/app/comment.cpp": '#include /* the target */ "model/comment_target.h"\n'
+                           "int c() { return comment_target(); }\n",
+    "src/app/dotdot.cpp": '#include "model/../model/dotdot_target.h"\n'
+                          "int d() { return dotdot_target(); }\n",
+    "src/app/through_inc.cpp": '#include "model/inc_target.inc"\n'
+                               "int i() { return inc_target(); }\n",
+    "src/app/non_ascii.cpp": '#include "model/zähler.h"\nint n() { return counter(); }\n',
+    "src/app/spaced.cpp": '#include "model/two words.h"\nint s() { return two_words(); }\n',
+    "src/app/uses_lib.cpp": "#include <lib.h>\nint u() { return lib() + feature(); }\n",
 }
-TOOLCHAIN = "t1"
+# The system folders: lib.h asks whether <feature.h> exists through a
+# wrapper macro, with a fallback for compilers without probes.
+SYSTEM = {
+    "sys_late/lib.h": "#pragma once\ninline int lib() { return 1; }\n"
+                      "#ifndef __has_include\n#  define __has_include(x) 0\n#endif\n"
+                      "#define LIB_HAS_INCLUDE(x) __has_include(x)\n"
+                      "#if LIB_HAS_INCLUDE(<feature.h>)\n#include <feature.h>\n"
+                      "#else\ninline int feature() { return 0; }\n#endif\n",
+    "sys_late/unrelated.txt": "a file of a package the project never reads\n",
+}
+SOURCES = sorted(name for name in PROJECT if name.endswith(".cpp"))
+COMPILED = re.compile(r"compiling (\d+) of (\d+) files")
 
 
-def git(root, *arguments):
-    subprocess.run(["git", *arguments], cwd=root, check=True, capture_output=True)
+def run(command, cwd, env=None, check=True):
+    return subprocess.run(command, cwd=cwd, env=env, check=check, capture_output=True,
+                          text=True)
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def commit_all(root, message):
+    run(["git", "add", "-A"], root)
+    run(["git", "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", message], root)
 
 
 class Fixture:
-    def __init__(self, root):
-        self.root = root
-        for name, text in TREE.items():
-            self.write(name, text)
-        git(root, "init", "-q")
-        git(root, "-c", "user.name=t", "-c", "user.email=t@t", "add", ".")
-        git(root, "-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "tree")
-        self.commit = subprocess.run(["git", "rev-parse", "HEAD"], cwd=root, check=True,
-                                     capture_output=True, text=True).stdout.strip()
-        self.keys = {name: "same" for name in TREE if not name.startswith("scripts/")}
+    """The project and its system folders below one folder: made, checked
+    and recorded once into `pristine`, copied back before each case."""
 
-    def write(self, name, text):
-        path = self.root / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text)
+    def __init__(self, folder):
+        self.folder = folder
+        self.work = folder / "work"
+        self.pristine = folder / "pristine"
+        self.root = self.work / "project"
+        self.search = [self.work / "sys_early", self.work / "sys_late"]
 
-    def files(self):
-        return sorted(path for path in (self.root / "src").rglob("*") if path.is_file())
+    def make(self):
+        for name, text in {**PROJECT, **{f"../{k}": v for k, v in SYSTEM.items()}}.items():
+            write(self.root / name, text)
+        self.search[0].mkdir()
+        (self.root / "scripts").mkdir()
+        for name in ("check_alone.py", "alone_record.py"):
+            shutil.copy(SCRIPTS / name, self.root / "scripts" / name)
+        write(self.root / ".gitignore", "build/\n")
+        self.write_commands({})
+        run(["git", "init", "-q"], self.root)
+        commit_all(self.root, "project")
+        result = self.check("--record")
+        assert result.returncode == 0, result.stdout + result.stderr
+        commit_all(self.root, "record")
+        shutil.copytree(self.work, self.pristine, symlinks=True)
 
-    def select(self, keys=None, toolchain=TOOLCHAIN, commit=None):
-        keys = {**self.keys, **(keys or {})}
-        record_file = self.root / "record.txt"
-        alone_record.write(record_file, commit or self.commit, TOOLCHAIN, self.keys)
-        files = self.files()
-        current = {path: keys.get(path.relative_to(self.root).as_posix(), "new")
-                   for path in files}
-        selected, _ = alone_record.to_check(self.root, files, current,
-                                            alone_record.read(record_file), toolchain)
-        if selected is None:
-            return None
-        return sorted(path.relative_to(self.root).as_posix() for path in selected)
+    def restore(self):
+        shutil.rmtree(self.work)
+        shutil.copytree(self.pristine, self.work, symlinks=True)
+
+    def write_commands(self, extra_flags):
+        entries = [{"directory": str(self.root), "file": str(self.root / name),
+                    "command": f"g++ -std=c++20 -I{self.root}/src {extra_flags.get(name, '')} "
+                               f"-c {self.root / name}"} for name in SOURCES]
+        write(self.root / "build" / "compile_commands.json", json.dumps(entries))
+
+    def check(self, *arguments, search=None):
+        env = {**os.environ,
+               "CPLUS_INCLUDE_PATH": ":".join(map(str, search or self.search))}
+        return run([sys.executable, "scripts/check_alone.py", "build", "--jobs", "4",
+                    *arguments], self.root, env=env, check=False)
 
 
-class SelectionTest(unittest.TestCase):
+def compiled_count(result):
+    """How many files the run said it compiles."""
+    match = COMPILED.search(result.stdout)
+    assert match, result.stdout + result.stderr
+    return int(match.group(1))
+
+
+def failing(result):
+    """The files the run said do not compile on their own."""
+    return sorted(re.findall(r"^--- (.*) does not compile on its own:$", result.stderr,
+                             re.MULTILINE))
+
+
+class CheckAfterRecordTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.fixture = Fixture(Path(cls.folder.name))
+        cls.fixture.make()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
     def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.addCleanup(self.folder.cleanup)
-        self.fixture = Fixture(Path(self.folder.name))
+        self.fixture.restore()
 
-    def test_changes_select_what_includes_them(self):
-        user_and_relative = ["src/a/mid.h", "src/b/relative.cpp", "src/b/user.cpp"]
+    def project(self, name, text):
+        write(self.fixture.root / name, text)
+
+    def system(self, name, text):
+        write(self.fixture.work / name, text)
+
+    def test_only_what_a_change_can_reach_is_compiled(self):
+        """(what changes, files compiled, files failing)"""
+        lib = SYSTEM["sys_late/lib.h"]
         cases = [
-            ("nothing changed", lambda f: None, []),
-            ("an edited source", lambda f: f.write("src/b/other.cpp", "int v;\n"),
-             ["src/b/other.cpp"]),
-            ("an edited header reaches its includers through headers and ../",
-             lambda f: f.write("src/a/base.h", "#pragma once\n"),
-             ["src/a/base.h"] + user_and_relative),
-            ("a removed header", lambda f: (f.root / "src/a/base.h").unlink(),
-             user_and_relative),
-            ("a new header that an include could now find first",
-             lambda f: f.write("src/b/base.h", "#pragma once\n"),
-             ["src/a/mid.h", "src/b/base.h", "src/b/user.cpp"]),
-            ("a new source", lambda f: f.write("src/c/new.cpp", "int n;\n"), ["src/c/new.cpp"]),
-            ("a file outside the checked ones", lambda f: f.write("README", "text\n"), []),
+            ("nothing", lambda: None, 0, []),
+            ("an unrelated file added to a system folder",
+             lambda: self.system("sys_late/X11/bitmaps/boxes", "#define boxes_width 16\n"),
+             0, []),
+            ("an unrelated file removed from a system folder",
+             lambda: (self.fixture.work / "sys_late/unrelated.txt").unlink(), 0, []),
+            ("an unrelated file in a folder of the project",
+             lambda: self.project("src/model/notes.txt", "text\n"), 0, []),
+            ("an edited source", lambda: self.project("src/app/macro.cpp", "int m;\n"), 1, []),
+            ("a new header", lambda: self.project("src/model/new.h", "#pragma once\n"), 1, []),
+            ("a changed system header that is read",
+             lambda: self.system("sys_late/lib.h", lib + "// changed\n"), 1, []),
+            ("a file found first in an earlier system folder",
+             lambda: self.system("sys_early/lib.h", "#pragma once\n"), 1,
+             ["src/app/uses_lib.cpp"]),
+            ("a changed __has_include answer",
+             lambda: self.system("sys_late/feature.h", "#pragma once\n"), 1,
+             ["src/app/uses_lib.cpp"]),
+            ("a project header found first beside its includer",
+             lambda: self.project("src/app/model/comment_target.h", "#pragma once\n"), 2,
+             ["src/app/comment.cpp"]),
         ]
-        for name, change, expected in cases:
+        for name, change, count, failures in cases:
             with self.subTest(name):
-                git(self.fixture.root, "reset", "--hard", "-q")
-                git(self.fixture.root, "clean", "-fdq")
-                change(self.fixture)
-                self.assertEqual(self.fixture.select(), sorted(expected))
+                self.fixture.restore()
+                change()
+                result = self.fixture.check()
+                self.assertEqual((compiled_count(result), failing(result)), (count, failures),
+                                 result.stdout + result.stderr)
 
-    def test_a_changed_command_selects_its_file(self):
-        self.assertEqual(self.fixture.select(keys={"src/b/other.cpp": "other"}),
-                         ["src/b/other.cpp"])
-
-    def test_what_makes_the_whole_tree_checked(self):
+    def test_every_include_form_is_followed(self):
+        """A header whose function goes away breaks the file that reaches it
+        through each form: the check must compile that file again."""
         cases = [
-            ("another toolchain", lambda f: f.select(toolchain="t2")),
-            ("an unknown commit", lambda f: f.select(commit="0" * 40)),
-            ("a changed check", lambda f: (f.write("scripts/check_alone.py", "# new\n"),
-                                           f.select())[1]),
+            ("an include through a macro", "src/model/macro_target.h", "src/app/macro.cpp"),
+            ("a comment inside the directive", "src/model/comment_target.h",
+             "src/app/comment.cpp"),
+            ("a .. in the middle of the path", "src/model/dotdot_target.h",
+             "src/app/dotdot.cpp"),
+            ("a header reached through a .inc file", "src/model/inc_target.h",
+             "src/app/through_inc.cpp"),
+            ("a non-ASCII file name", "src/model/zähler.h", "src/app/non_ascii.cpp"),
+            ("a file name with a space", "src/model/two words.h", "src/app/spaced.cpp"),
         ]
-        for name, select in cases:
+        for name, header, includer in cases:
             with self.subTest(name):
-                self.assertIsNone(select(self.fixture))
+                self.fixture.restore()
+                self.project(header, "#pragma once\n")
+                result = self.fixture.check()
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                self.assertEqual(failing(result), [includer], result.stderr)
+
+    def test_a_changed_command_compiles_its_file(self):
+        self.fixture.write_commands({"src/app/plain.cpp": "-DPLAIN"})
+        result = self.fixture.check("--plan")
+        self.assertEqual(result.stdout.splitlines()[1:], ["  src/app/plain.cpp"])
+
+    def test_a_machine_that_differs_checks_everything_once(self):
+        """Another search list: the committed record does not hold, the
+        first run compiles every file and is remembered in the build folder,
+        the next ones compile only what changed since."""
+        extra = self.fixture.work / "sys_extra"
+        extra.mkdir()
+        other = [*self.fixture.search, extra]
+        self.assertEqual(compiled_count(self.fixture.check("--plan")), 0)
+        every = compiled_count(self.fixture.check("--all", "--plan"))
+        first = self.fixture.check(search=other)
+        self.assertIn("the committed record does not hold here: the compiler's search list",
+                      first.stdout)
+        self.assertEqual((first.returncode, compiled_count(first)), (0, every))
+        self.assertEqual(compiled_count(self.fixture.check(search=other)), 0)
+        self.project("src/app/macro.cpp", "int m;\n")
+        self.assertEqual(compiled_count(self.fixture.check(search=other)), 1)
+
+    def test_a_failed_run_is_not_remembered(self):
+        self.project("src/model/value.h", "#pragma once\n")
+        self.assertEqual(self.fixture.check().returncode, 1)
+        self.assertEqual(self.fixture.check().returncode, 1)
+
+    def test_the_record_names_odd_files_as_they_are(self):
+        record = alone_record.read(self.fixture.root / "scripts" / "check_alone_record.txt")
+        self.assertIn("src/model/two words.h", record.entries)
+        self.assertIn("src/model/zähler.h", record.entries["src/app/non_ascii.cpp"].reads)
+        self.assertIn(f"{self.fixture.search[1]}/lib.h",
+                      record.entries["src/app/uses_lib.cpp"].reads)
+
+
+class DependencyOutputTest(unittest.TestCase):
+    def test_escaped_names_are_read_back(self):
+        text = ("dependencies: /a/b\\ c.h /a/d\\#e.h \\\n /a/f$$g.h /a/zähler.h\n")
+        self.assertEqual(alone_record.dependency_paths(text),
+                         ["/a/b c.h", "/a/d#e.h", "/a/f$g.h", "/a/zähler.h"])
 
 
 class CommandKeyTest(unittest.TestCase):

@@ -41,6 +41,7 @@
 #include "model/game_ui.h"
 #include "model/platform_design.h"
 #include "model/random.h"
+#include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"
@@ -1271,6 +1272,53 @@ TEST_F(HostileSave, AnEmployeeWhoTurns70LeavesTheStaffThePublishingListAndThePay
         PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
         InstallGameUi(nullptr);
         EXPECT_LT(world->GameState.WeekWages[week], MaxWage / 4);
+    }
+}
+
+// The bank counts the weeks in debt up to the bound a saved game may hold:
+// a save at the bound, in debt, plays the week its load plays (the bank
+// takes the company over), the consistency check runs right after that
+// week, and the next save loads.
+TEST_F(HostileSave, ASaveAtTheDebtWeeksBoundPlaysItsLoadsWeekAndTheNextSaveLoads)
+{
+    const struct {
+        const char* name;
+        bool atTheCreditMaximum;
+    } cases[] = {
+        {"in debt past the credit maximum", true},
+        {"in debt below the credit maximum (the bank screen opens)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto edge = std::make_unique<TWorld>(*played);
+        TGameState& state = edge->GameState;
+        int32_t headroom = 0;
+        state.Loan = c.atTheCreditMaximum ? CreditHeadroom(*edge, headroom) : 0;
+        state.Cash = -1000000;
+        state.DebtWeeks = MaxDebtWeeks;
+        SaveGame(*edge, *playedInbox, dir.path(), Name);
+        const SaveCheck check = VerifySavedGame(dir.path(), Name);
+        ASSERT_TRUE(check.ok) << check.message;
+
+        vxtest::TempDir playTime;
+        HeadlessPlayerUi ui{World()};
+        THeadlessOptions options;
+        options.Seed = 7;
+        options.PlayTimeFolder = playTime.path();
+        options.LoadFolder = dir.path();
+        options.LoadName = Name;
+        const THeadlessResult result = RunHeadlessGame(World(), options, ui);
+        InstallGameUi(nullptr);
+        World().Random.ClearSeed();
+        World().Program.PlayTimeFolder.clear();
+        EXPECT_TRUE(result.ReachedEnd);
+        EXPECT_EQ(result.Weeks, 0);
+        EXPECT_EQ(result.InvariantFailures, std::vector<std::string>{});
+        EXPECT_EQ(World().GameState.DebtWeeks, MaxDebtWeeks);
+
+        SaveGame(World(), World().Run.Inbox, dir.path(), "next.sav");
+        const SaveCheck next = VerifySavedGame(dir.path(), "next.sav");
+        EXPECT_TRUE(next.ok) << next.message;
     }
 }
 

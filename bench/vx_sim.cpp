@@ -60,6 +60,23 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name)
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Says what an option takes when its value is missing or not one it takes.
+int BadValue(const std::string& option, const char* value, const std::string& takes)
+{
+    if (value == nullptr)
+        std::fprintf(stderr, "vx-sim: %s needs a value: %s (see --help)\n", option.c_str(),
+                     takes.c_str());
+    else
+        std::fprintf(stderr, "vx-sim: %s takes %s, not '%s' (see --help)\n", option.c_str(),
+                     takes.c_str(), value);
+    return 1;
+}
+
+bool IsStartYear(long long year)
+{
+    return year == 1980 || year == 1985 || year == 1990 || year == 1995;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,46 +87,56 @@ int main(int argc, char** argv)
     bool haveYear = false;
     bool active = false;
     int startAge = TScriptedPlayer::PlayerBonusAnswer{}.age;
+    const std::string ages =
+        "an age from " + std::to_string(PlayerAgeLow) + " to " + std::to_string(PlayerAgeHigh);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long long number = 0;
+        const bool isNumber = value != nullptr && ParseInt(value, number);
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
-        } else if (arg == "--player" && hasValue &&
-                   (std::string(argv[i + 1]) == "passive" ||
-                    std::string(argv[i + 1]) == "active")) {
-            active = std::string(argv[++i]) == "active";
         } else if (arg == "--check-weekly") {
             options.CheckEveryWeek = true;
-        } else if (arg == "--seed" && hasValue && ParseInt(argv[i + 1], number) && number >= 0) {
+            continue;
+        } else if (arg == "--player") {
+            const std::string player = value != nullptr ? value : "";
+            if (player != "passive" && player != "active")
+                return BadValue(arg, value, "passive or active");
+            active = player == "active";
+        } else if (arg == "--seed") {
+            if (!isNumber || number < 0)
+                return BadValue(arg, value, "a whole number from 0 up");
             options.Seed = static_cast<uint64_t>(number);
             haveSeed = true;
-            ++i;
-        } else if (arg == "--start-year" && hasValue && ParseInt(argv[i + 1], number) &&
-                   (number == 1980 || number == 1985 || number == 1990 || number == 1995)) {
+        } else if (arg == "--start-year") {
+            if (!isNumber || !IsStartYear(number))
+                return BadValue(arg, value, "1980, 1985, 1990 or 1995");
             options.StartYear = static_cast<int32_t>(number);
             haveYear = true;
-            ++i;
-        } else if (arg == "--until-year" && hasValue && ParseInt(argv[i + 1], number) &&
-                   number >= 1980 && number <= 2030) {
+        } else if (arg == "--until-year") {
+            if (!isNumber || number < 1980 || number > 2030)
+                return BadValue(arg, value, "a year from 1980 to 2030");
             options.UntilYear = static_cast<int32_t>(number);
-            ++i;
-        } else if (arg == "--start-age" && hasValue && ParseInt(argv[i + 1], number) &&
-                   number >= PlayerAgeLow && number <= PlayerAgeHigh) {
+        } else if (arg == "--start-age") {
+            if (!isNumber || number < PlayerAgeLow || number > PlayerAgeHigh)
+                return BadValue(arg, value, ages);
             startAge = static_cast<int>(number);
-            ++i;
-        } else if (arg == "--save" && hasValue) {
-            savePath = argv[++i];
-        } else if (arg == "--load" && hasValue) {
-            SplitPath(argv[++i], options.LoadFolder, options.LoadName);
-        } else if (arg == "--data-dir" && hasValue) {
-            options.ProgramDir = argv[++i];
+        } else if (arg == "--save" || arg == "--load" || arg == "--data-dir") {
+            if (value == nullptr)
+                return BadValue(arg, value, arg == "--data-dir" ? "a folder" : "a file");
+            if (arg == "--save")
+                savePath = value;
+            else if (arg == "--load")
+                SplitPath(value, options.LoadFolder, options.LoadName);
+            else
+                options.ProgramDir = value;
         } else {
             std::fprintf(stderr, "vx-sim: bad argument '%s' (see --help)\n", arg.c_str());
             return 1;
         }
+        ++i; // the option's value
     }
     if (!haveSeed || (!haveYear && options.LoadName.empty())) {
         std::fprintf(stderr, "vx-sim: --seed and --start-year (or --load) are needed\n");

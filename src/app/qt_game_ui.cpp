@@ -43,16 +43,29 @@ void LetPendingInputThrough()
 
 } // namespace
 
+void QtGameUi::BeforeQuestion()
+{
+    LetPendingInputThrough();
+    // The first turn after a load runs behind the desktop's cover with no
+    // turn window in front, so its question would stand on a black screen:
+    // the loaded desktop is uncovered and painted first, as the player sees
+    // it after every other turn.
+    if (phase_ != TTurnPhase::FirstAfterLoad || !Form_main->Con_Between_turns->isVisible())
+        return;
+    Form_main->HideBetweenTurnsCover();
+    Form_main->repaint();
+}
+
 bool QtGameUi::ShowBox(const std::string& header, const std::string& body, bool showSecond,
                        bool yesNo)
 {
-    LetPendingInputThrough();
+    BeforeQuestion();
     return ZEZ2UvurizInstance->ShowBox(header, body, showSecond, yesNo);
 }
 
 bool QtGameUi::ShowDialogBox(const std::string& header, const std::string& text, bool yesNo)
 {
-    LetPendingInputThrough();
+    BeforeQuestion();
     return ZEZ2UvurizBoxInstance->ShowDialogBox(header, text, yesNo);
 }
 
@@ -230,7 +243,7 @@ const auto FormForRequest = TFormTable{
 
 TScreenAnswer QtGameUi::OpenScreenFor(const TScreenRequest& request)
 {
-    LetPendingInputThrough();
+    BeforeQuestion();
     return std::visit(
         [](const auto& asked) -> TScreenAnswer {
             using Request = std::decay_t<decltype(asked)>;

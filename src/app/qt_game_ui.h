@@ -24,8 +24,9 @@ public:
 
     // The turn: the turn window shows what it reports; the desktop stops its
     // animations while a week runs, hides behind its cover during the first
-    // turn after a load, takes the year's picture and refreshes as the week
-    // ends. During a catch-up the desktop is left alone.
+    // turn after a load (until that turn asks the player something), takes
+    // the year's picture and refreshes as the week ends. During a catch-up
+    // the desktop is left alone.
     void WeekStarted(TTurnPhase phase) override;
     void WeekShown() override;
     void Calculating() override;
@@ -47,6 +48,9 @@ public:
 
 private:
     bool CatchingUp() const { return phase_ == TTurnPhase::CatchUp; }
+    // What every question and screen of the turn first does: the player's
+    // waiting input is delivered, and the desktop shows behind it.
+    void BeforeQuestion();
     TTurnPhase phase_ = TTurnPhase::Play;
 };
 

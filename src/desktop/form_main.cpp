@@ -40,6 +40,7 @@
 #include "imaging/widgets/dib_container.h"
 #include "imaging/widgets/texture_panel.h"
 #include "management/form_advertising.h"
+#include "management/tips_file.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
 #include "model/game_run.h"
@@ -437,13 +438,7 @@ void TForm_main::EndCatchUp(const TCatchUpLineView& finalLine)
 
 void TForm_main::ShowTips(const std::string& file)
 {
-    if (!FileExists(file))
-        return;
-    try {
-        KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(file));
-    } catch (const std::exception& error) {
-        LogWrite("Tips not loaded: " + file + " (" + error.what() + ")", SessionLog::KindError);
-    }
+    LoadTipsFile(KxRichEdit1->Lines(), file);
 }
 
 void TForm_main::RestartSceneVideo()

@@ -318,14 +318,16 @@ void TForm_product_status::FormShow()
 
 void TForm_product_status::dxButton3_oldClick()
 {
+    if (RefusedByNotice(world_.Run, CheckPriceSetting(world_.Run.ProjectScreens.ProductRow))) {
+        Edit1->SetText(LBL_price->Caption());
+        return;
+    }
     const TPriceEntry entry = PriceFromText(Edit1->Text());
     RefusedByNotice(world_.Run, PriceEntryNotice(entry));
     if (!entry.Valid)
         return;
     Edit1->SetText(entry.Text);
     const int32_t platform = world_.Run.ProjectScreens.ProductKey;
-    if (!IsPlatformProduct(world_.Run.ProjectScreens.ProductRow))
-        return;
     if (IsPriceRaise(world_, platform, entry.Price) &&
         !ShowBox("Higher price ?",
                  "Are you sure you wish to raise the price. This could decrease sales", true,

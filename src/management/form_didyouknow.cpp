@@ -14,6 +14,7 @@
 #include "engine/views/tips_view.h"
 #include "kxcontrols/widgets/kx_label_looks.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
+#include "management/tips_file.h"
 #include "model/file_helpers.h"
 #include "platform/controls/label.h"
 #include "platform/services.h"
@@ -65,11 +66,8 @@ std::span<const TControlSpec> Tform_didyouknow::Layout() const
 void Tform_didyouknow::FormShow()
 {
     // The tips are the game's tips text, read at each showing.
-    if (KxRichEdit1->Lines().Count() == 0) {
-        const std::string tips = AppDir() + "gfx/dykt.his";
-        if (FileExists(tips))
-            KxRichEdit1->Lines().LoadFromFile(ResolvePathCase(tips));
-    }
+    if (KxRichEdit1->Lines().Count() == 0)
+        LoadTipsFile(KxRichEdit1->Lines(), AppDir() + "gfx/dykt.his");
     FitWholeLines();
     ShowRandomTip();
 }

@@ -255,6 +255,11 @@ constexpr int32_t MaxDevelopmentLevel = 4;
 // compares it with ten times the game level.
 constexpr int32_t MaxWorldEventScore = 100000;
 
+// Weeks in debt: the bank takes the company over in the 21st. The count
+// stops at this bound, the most a saved game may hold, so a game loaded at
+// the bound and still in debt never saves a count its load refuses.
+constexpr int32_t MaxDebtWeeks = 100;
+
 // The player's company and the world statistics (3,780,712 bytes).
 struct TGameState {
     uint8_t ComputerShare; // percent; with the console and handheld shares sums to 100

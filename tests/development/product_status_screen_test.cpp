@@ -206,4 +206,32 @@ TEST_F(ProductStatusScreen, AReleasedGameShowsItsGraphsAndTakesBudgetPricing)
     EXPECT_EQ(Form().LBL_price->Caption(), "25");
 }
 
+// The window sets a platform's price only: for a game, whatever is typed,
+// the price stays, the box shows it again and the window says why, instead
+// of telling of a price it never set.
+TEST_F(ProductStatusScreen, AGamesPriceIsNotSetAndTheWindowSaysWhy)
+{
+    ShowProductStatus(year, row);
+    ASSERT_TRUE(Form().Visible());
+    const int32_t price = World().Games[year][row].Price;
+    const std::string shown = Form().LBL_price->Caption();
+    ASSERT_EQ(shown, std::to_string(price));
+    const char* const why =
+        "Only a platform's price is set here: a game keeps its price until budget pricing "
+        "lowers it.";
+    int notices = 0;
+    for (const char* typed : {"30", "40", "200", "5000", "4x0"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(vxtest::Type(Form(), "Edit1", typed));
+        ASSERT_TRUE(vxtest::Click(Form(), "dxbutton3"));
+        EXPECT_EQ(World().Games[year][row].Price, price);
+        EXPECT_EQ(Form().Edit1->Text(), shown);
+        EXPECT_EQ(Form().LBL_price->Caption(), shown);
+        ASSERT_EQ(ui.Count("ShowNotice"), ++notices);
+        EXPECT_EQ(ui.Events().back().caption, "Set price");
+        EXPECT_EQ(ui.Events().back().text, why);
+    }
+    EXPECT_EQ(ui.Count("ShowBox"), 0);
+}
+
 } // namespace

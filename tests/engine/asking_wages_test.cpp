@@ -173,6 +173,29 @@ TEST_F(Poaching, AMarketHireAtTheWageBoundKeepsItsWage)
     EXPECT_EQ(world->Employees[1].Wage, MaxWage);
 }
 
+// A company slot whose name is blank is free, whatever its blanks: it hires
+// nobody, as the staff settling and the consistency check take it; a named
+// company hires as before.
+TEST_F(Poaching, AFreeCompanySlotHiresNobody)
+{
+    const struct {
+        const char* name;
+        int32_t employer;
+    } cases[] = {{"", 0}, {" ", 0}, {"    ", 0}, {" Rival ", 1}};
+    world->GameState.GameLevel = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.name + "'");
+        world->Companies[1].Name = c.name;
+        world->Companies[1].Staff = {};
+        world->Employees[1].WorksForPlayer = 0;
+        world->Employees[1].Employer = 0;
+        ASSERT_EQ(IsFreeCompanySlot(*world, 1), c.employer == 0);
+        AILookingForEmployees(*world, 8);
+        EXPECT_EQ(world->Employees[1].Employer, c.employer);
+        EXPECT_EQ(world->Companies[1].Staff[1], c.employer == 0 ? 0 : 1);
+    }
+}
+
 TEST_F(WorldFixture, TaskTextNamesTheTeamsTask)
 {
     world->Employees[3].Team = 2;

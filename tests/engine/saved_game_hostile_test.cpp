@@ -25,6 +25,7 @@
 
 #include "app/program_world.h"
 #include "engine/active_player/headless_game.h"
+#include "engine/commands/hiring_commands.h"
 #include "engine/commands/research_commands.h"
 #include "engine/commands/share_commands.h"
 #include "engine/database/grid_text_file.h"
@@ -40,8 +41,11 @@
 #include "model/game_ui.h"
 #include "model/platform_design.h"
 #include "model/random.h"
+#include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/project_rules.h"
+#include "model/rules/team_rules.h"
+#include "model/rules/wage_rules.h"
 #include "model/string_table.h"
 #include "model/world.h"
 #include "saved_files.h"
@@ -1179,6 +1183,143 @@ TEST_F(HostileSave, ThePlayersSavesLoadOnceTheYearlyStepRetiresHim)
     EXPECT_EQ(after.weeklyFaults, std::vector<std::string>{});
     EXPECT_EQ(after.nextSaveFaults, std::vector<std::string>{});
     EXPECT_EQ(after.publishingAtLoad[1], player);
+}
+
+// Plays the world's turns until its year ends, with the consistency check
+// after each week; returns what the checks found.
+std::vector<std::string> PlayToTheYearEnd(TWorld& world)
+{
+    std::vector<std::string> faults;
+    vxtest::TempDir playTime;
+    world.Program.PlayTimeFolder = playTime.path();
+    HeadlessPlayerUi ui{world};
+    InstallGameUi(&ui);
+    const int32_t year = world.Run.CurrentYear;
+    while (world.Run.CurrentYear == year && !world.Run.TerminateRequested) {
+        PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
+        for (std::string& fault : CheckWorldInvariants(world))
+            faults.push_back(std::move(fault));
+    }
+    InstallGameUi(nullptr);
+    return faults;
+}
+
+int32_t FirstEmptyTeam(const TWorld& world)
+{
+    for (int32_t team = 1; team <= TeamCount; ++team)
+        if (TeamSize(world, team) == 0)
+            return team;
+    return 0;
+}
+
+// A person who turns 70 at the year end retires from the player's staff, in
+// a team or not: he leaves every team and the publishing department and is
+// paid no more. A publisher is in no team, so the teams alone never let him
+// go; one on the publishing list and in a team (edited saves only) left the
+// teams but stayed listed, which the weekly check reports. The player's own
+// record stays the player's, first in the department.
+TEST_F(HostileSave, AnEmployeeWhoTurns70LeavesTheStaffThePublishingListAndThePayroll)
+{
+    const struct {
+        const char* name;
+        bool leadsATeam;
+    } cases[] = {
+        {"a publisher in the publishing department", false},
+        {"a publisher listed there and leading a team, as only an edited save has him", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = std::make_unique<TWorld>(*played);
+        const int32_t player = world->GameState.PlayerEmployeeId;
+        // Hired through the agency, as the player hires a publisher.
+        THiringState hiring;
+        BeginAgencySearch(hiring, epPublisher, MaxWage, 0);
+        ASSERT_TRUE(AgencySearch(*world, hiring, false).Ok);
+        ASSERT_TRUE(AgencyHire(*world, hiring).Ok);
+        const int32_t publisher = hiring.AgencyCandidate;
+        ASSERT_NE(publisher, 0);
+        const auto& listed = world->GameState.PublisherStaff;
+        ASSERT_EQ(listed[1], player);
+        ASSERT_EQ(listed[2], publisher);
+        world->Employees[publisher].Age = 69;
+        if (c.leadsATeam) {
+            ASSERT_TRUE(AddEmployeeToTeam(*world, FirstEmptyTeam(*world), publisher, true));
+            SaveGame(*world, *playedInbox, dir.path(), Name);
+            const SaveCheck check = VerifySavedGame(dir.path(), Name);
+            ASSERT_TRUE(check.ok) << check.message;
+        }
+
+        EXPECT_EQ(PlayToTheYearEnd(*world), std::vector<std::string>{});
+
+        const TEmployee& retired = world->Employees[publisher];
+        ASSERT_EQ(retired.Age, 70);
+        EXPECT_EQ(retired.WorksForPlayer, 0);
+        EXPECT_EQ(retired.Team, 0);
+        EXPECT_EQ(retired.Refuses, 1);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), publisher), 0);
+        for (const TTeam& team : world->GameState.Teams)
+            EXPECT_EQ(std::count(team.Members.begin(), team.Members.end(), publisher), 0);
+        EXPECT_EQ(world->GameState.PlayerEmployeeId, player);
+        EXPECT_EQ(listed[1], player);
+        EXPECT_EQ(world->Employees[player].WorksForPlayer, 1);
+
+        // Paid no more: the next week's wages hold nothing of a wage no
+        // payroll of this company comes near.
+        world->Employees[publisher].Wage = MaxWage;
+        const int32_t week = world->Run.CurrentWeek;
+        HeadlessPlayerUi ui{*world};
+        InstallGameUi(&ui);
+        PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        InstallGameUi(nullptr);
+        EXPECT_LT(world->GameState.WeekWages[week], MaxWage / 4);
+    }
+}
+
+// The bank counts the weeks in debt up to the bound a saved game may hold:
+// a save at the bound, in debt, plays the week its load plays (the bank
+// takes the company over), the consistency check runs right after that
+// week, and the next save loads.
+TEST_F(HostileSave, ASaveAtTheDebtWeeksBoundPlaysItsLoadsWeekAndTheNextSaveLoads)
+{
+    const struct {
+        const char* name;
+        bool atTheCreditMaximum;
+    } cases[] = {
+        {"in debt past the credit maximum", true},
+        {"in debt below the credit maximum (the bank screen opens)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto edge = std::make_unique<TWorld>(*played);
+        TGameState& state = edge->GameState;
+        int32_t headroom = 0;
+        state.Loan = c.atTheCreditMaximum ? CreditHeadroom(*edge, headroom) : 0;
+        state.Cash = -1000000;
+        state.DebtWeeks = MaxDebtWeeks;
+        SaveGame(*edge, *playedInbox, dir.path(), Name);
+        const SaveCheck check = VerifySavedGame(dir.path(), Name);
+        ASSERT_TRUE(check.ok) << check.message;
+
+        vxtest::TempDir playTime;
+        HeadlessPlayerUi ui{World()};
+        THeadlessOptions options;
+        options.Seed = 7;
+        options.PlayTimeFolder = playTime.path();
+        options.LoadFolder = dir.path();
+        options.LoadName = Name;
+        const THeadlessResult result = RunHeadlessGame(World(), options, ui);
+        InstallGameUi(nullptr);
+        World().Random.ClearSeed();
+        World().Program.PlayTimeFolder.clear();
+        EXPECT_TRUE(result.ReachedEnd);
+        EXPECT_EQ(result.Weeks, 0);
+        EXPECT_EQ(result.InvariantFailures, std::vector<std::string>{});
+        EXPECT_EQ(World().GameState.DebtWeeks, MaxDebtWeeks);
+
+        SaveGame(World(), World().Run.Inbox, dir.path(), "next.sav");
+        const SaveCheck next = VerifySavedGame(dir.path(), "next.sav");
+        EXPECT_TRUE(next.ok) << next.message;
+    }
 }
 
 // Values at the ends of their ranges, which a real long game stays far

@@ -295,6 +295,16 @@ std::string YearSummaryLine(const TWorld& world, int32_t year)
            " share_price=" + std::to_string(state.SharePriceHistory[105]);
 }
 
+namespace {
+
+void AddInvariantFailures(const TWorld& world, THeadlessResult& result)
+{
+    for (std::string& failure : CheckWorldInvariants(world))
+        result.InvariantFailures.push_back(std::move(failure));
+}
+
+} // namespace
+
 THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, GameUi& ui)
 {
     THeadlessResult result;
@@ -321,6 +331,10 @@ THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, 
                                      : "no saved game " + IncludeBackslash(options.LoadFolder) +
                                            options.LoadName);
     result.SetUpSeconds = SecondsSince(start);
+    // A load plays its saved week before the loop below plays any: the
+    // state that week leaves is checked as every week's is.
+    if (!options.LoadName.empty())
+        AddInvariantFailures(world, result);
 
     while (!world.Run.TerminateRequested) {
         if (options.UntilYear > 0 && world.Run.CurrentYear >= options.UntilYear) {
@@ -339,10 +353,8 @@ THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, 
                  "the clock moved from week count " + std::to_string(before) + " to " +
                      std::to_string(WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek)));
         const bool yearEnded = world.Run.CurrentYear != year;
-        if (options.CheckEveryWeek || yearEnded) {
-            for (std::string& failure : CheckWorldInvariants(world))
-                result.InvariantFailures.push_back(std::move(failure));
-        }
+        if (options.CheckEveryWeek || yearEnded)
+            AddInvariantFailures(world, result);
         if (yearEnded && options.YearLine)
             options.YearLine(YearSummaryLine(world, year));
     }

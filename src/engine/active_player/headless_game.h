@@ -45,7 +45,9 @@ struct THeadlessOptions {
     std::string PlayTimeFolder; // where "Vx3.tid" is written; empty = the program folder
     std::string LoadFolder;     // a saved game to load instead of a new game
     std::string LoadName;
-    bool CheckEveryWeek = false; // the invariants after every turn, not only each year
+    // The invariants after every turn, not only each year (and, for a load,
+    // after the week the load plays).
+    bool CheckEveryWeek = false;
     // One summary line per game year, as the year ends.
     std::function<void(const std::string&)> YearLine;
     // What the player does on the desktop each week before "Next week".

@@ -89,6 +89,14 @@ TCommandResult PriceEntryNotice(const TPriceEntry& entry)
     return TCommandResult::Done();
 }
 
+TCommandResult CheckPriceSetting(int32_t row)
+{
+    if (IsPlatformProduct(row))
+        return TCommandResult::Done();
+    return TCommandResult::Refused("Set price", "Only a platform's price is set here: a game "
+                                                "keeps its price until budget pricing lowers it.");
+}
+
 bool IsPriceRaise(const TWorld& world, int32_t platform, int32_t price)
 {
     return ValidPlatform(world, platform) && price > world.Platforms[platform].Price;

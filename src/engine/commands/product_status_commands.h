@@ -48,6 +48,11 @@ TPriceEntry PriceFromText(std::string_view text);
 // moved to its end. Ok for a number taken as typed.
 TCommandResult PriceEntryNotice(const TPriceEntry& entry);
 
+// The window sets a platform's price only: a game keeps its price until
+// budget pricing lowers it, so for a game (a row above 0) the click is
+// refused with that reason instead of a word on a price it does not set.
+TCommandResult CheckPriceSetting(int32_t row);
+
 // True when the price is above the platform's current one: the window asks
 // before it raises a price, as a raise costs popularity.
 bool IsPriceRaise(const TWorld& world, int32_t platform, int32_t price);

@@ -25,9 +25,10 @@ int32_t FilledStaffSlots(const TCompany& company)
         std::count_if(company.Staff.begin(), company.Staff.end(), [](int32_t e) { return e > 0; }));
 }
 
-bool TakesPart(const TCompany& company, int32_t currentYear)
+bool TakesPart(const TWorld& world, int32_t i)
 {
-    if (company.FirstYear > currentYear || company.Name.Empty())
+    const TCompany& company = world.Companies[i];
+    if (company.FirstYear > world.Run.CurrentYear || IsFreeCompanySlot(world, i))
         return false;
     const int32_t room = std::max(1, std::min(10, company.GameCount / 25));
     const int32_t filled = FilledStaffSlots(company);
@@ -197,7 +198,7 @@ void AILookingForEmployees(TWorld& world, int32_t peopleRows)
         return;
     const int32_t level = world.GameState.GameLevel;
     for (int32_t i = 1; i <= MaxCompanies; ++i) {
-        if (!TakesPart(world.Companies[i], world.Run.CurrentYear))
+        if (!TakesPart(world, i))
             continue;
         for (int32_t attempt = 1; attempt <= 30 * level + 1; ++attempt) {
             int32_t c = DrawPerson(world.Random, peopleRows);

@@ -39,9 +39,6 @@ constexpr long long CashLimit = 1000000000000LL;
 // table (at most 54 x 2500) by 32-bit subtraction.
 constexpr long long MaxCompanyGames = 1000000;
 
-// Weeks in debt: the bank takes the company over after 21.
-constexpr long long MaxDebtWeeks = 100;
-
 constexpr long long Int32Max = 2147483647LL;
 
 // The year whose rows hold the player's finished games until they are

@@ -12,6 +12,7 @@
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/wage_rules.h"
+#include "model/rules/warehouse_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -171,6 +172,22 @@ void AgeOneYear(uint8_t& age)
         ++age;
 }
 
+// A retired person leaves the player's staff, in a team or not: out of every
+// team and the publishing department, off the payroll, and never hired again.
+// The player's own record stays the player's and in the department, as he
+// stays managing director.
+void Retire(TWorld& world, int32_t index)
+{
+    RemoveEmployeeFromTeams(world, index);
+    if (index != world.GameState.PlayerEmployeeId)
+        RemoveFromPublishingTeam(world, index);
+    TEmployee& person = world.Employees[index];
+    person.WorksForPlayer = 0;
+    person.Team = 0;
+    person.Refuses = 1;
+    person.CoolDown = 100;
+}
+
 // Returns true when the player was replaced (the game ends).
 bool AgePlayerEmployee(TWorld& world, int32_t index)
 {
@@ -183,9 +200,7 @@ bool AgePlayerEmployee(TWorld& world, int32_t index)
     if (person.Age == 70) {
         OneButtonBox(world.Run, "Retirement",
                      "For age reasons your employee " + name + " have retired");
-        RemoveEmployeeFromTeams(world, index);
-        person.Refuses = 1;
-        person.CoolDown = 100;
+        Retire(world, index);
     }
     if (!IsPlayerRecord(person))
         return false;

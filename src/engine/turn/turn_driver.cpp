@@ -481,11 +481,17 @@ int32_t CreditMaximum(const TWorld& world)
     return CreditHeadroom(world, headroom);
 }
 
+// One more week in debt, up to the count a saved game may hold.
+void CountDebtWeek(TGameState& state)
+{
+    state.DebtWeeks = std::min(state.DebtWeeks + 1, MaxDebtWeeks);
+}
+
 void Bank(TWorld& world)
 {
     TGameState& state = world.GameState;
     if (CreditMaximum(world) <= int64_t{state.Loan} + 50000) {
-        ++state.DebtWeeks;
+        CountDebtWeek(state);
         const int32_t weeksLeft = 20 - state.DebtWeeks;
         if ((weeksLeft % 5 == 0 || weeksLeft < 5) && !world.Run.CatchingUp())
             FinancialDialog("Your Bank : You are in debt and has passed your credit max" +
@@ -502,7 +508,7 @@ void Bank(TWorld& world)
                             " Weeks to sort out your financial sitiuation");
             Ui().OpenScreenFor(TBankScreenRequest{});
         }
-        ++state.DebtWeeks;
+        CountDebtWeek(state);
     }
     if (CreditMaximum(world) > int64_t{state.Loan} + 50000 && state.Cash > 0)
         state.DebtWeeks = 0;

@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -153,12 +154,13 @@ void TKxRichEditStrings::WithFileFormat(const std::string& fileName, Op operatio
     StreamFormat = kept;
 }
 
-void TKxRichEditStrings::LoadFromFile(const std::string& fileName)
+void TKxRichEditStrings::LoadFromFile(const std::string& fileName, size_t maxBytes)
 {
     WithFileFormat(fileName, [&] {
         std::string bytes;
-        if (!ReadWholeFile(fileName, bytes))
-            throw EKxRichEditError("Cannot open file \"" + fileName + "\"");
+        if (!ReadWholeFile(fileName, bytes, maxBytes))
+            throw EKxRichEditError("Cannot open file \"" + fileName +
+                                   "\": " + ReadFailureText(errno, maxBytes));
         std::istringstream file(bytes);
         LoadFromStream(file);
     });

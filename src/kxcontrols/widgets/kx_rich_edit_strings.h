@@ -4,12 +4,14 @@
 // that LineScroll counts. Loading and saving go through a converter and
 // the stream format.
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "kxcontrols/kx_rich_stream_format.h"
 #include "kxcontrols/widgets/kx_conversion.h"
+#include "model/file_helpers.h"
 #include "platform/controls/strings.h"
 
 class TKxRichEdit;
@@ -34,7 +36,9 @@ public:
 
     void LoadFromStream(std::istream& stream);
     void SaveToStream(std::ostream& stream);
-    void LoadFromFile(const std::string& fileName);
+    // Reads the whole file, of at most maxBytes (its size is known before a
+    // byte is read); throws EKxRichEditError with the reason when it cannot.
+    void LoadFromFile(const std::string& fileName, size_t maxBytes = MaxWholeFileBytes);
     void SaveToFile(const std::string& fileName);
 
     TRichStreamFormat StreamFormat = TRichStreamFormat::sfDefault;

@@ -154,9 +154,8 @@ TEST(ZipDamageReport, VxUnzipWarnsOfWhatItRepairedAndExtractsTheSoundEntries)
         WriteFile(dir.file("d.zip"), damage.make());
         const ToolRun run = VxUnzip(dir.file("d.zip"), dir.file("out"));
         EXPECT_EQ(run.status, 0) << run.errors;
-        const std::vector<std::string> lines = LinesOf(run.errors);
-        ASSERT_EQ(lines.size(), 1u) << run.errors;
-        EXPECT_EQ(lines[0].rfind(damage.warning, 0), 0u) << run.errors;
+        EXPECT_EQ(LinesOf(run.errors).size(), 1u) << run.errors;
+        EXPECT_EQ(run.errors.rfind(damage.warning, 0), 0u) << run.errors;
         EXPECT_EQ(ReadTree(dir.file("out")), everything);
     }
     // A sound archive gives no warning.

@@ -99,7 +99,7 @@ TEST(ZipUpdateFaults, ARenameToANameNoHeaderOrReaderTakesIsRefusedAndChangesNoth
             EXPECT_LT(std::string(error.what()).size(), 300u);
         }
         // The list is as it was, and closing writes nothing.
-        ASSERT_EQ(vault.Count(), 3);
+        EXPECT_EQ(vault.Count(), 3);
         EXPECT_EQ(vault.Entry(1).Name, "b.txt");
         vault.CloseZip();
         EXPECT_TRUE(ReadFile(archive) == original);
@@ -217,6 +217,49 @@ const RebuiltChange kRebuiltChanges[] = {
     {"then rename", [](TZipVault& vault) { vault.RenameEntry(kReadName, kNewName); }, true},
 };
 
+// Damages the kind of archive, reads it, changes it and checks the result
+// (ASSERTs end this case only).
+void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& damage,
+                             const RebuiltChange& change, const std::string& program)
+{
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("d.zip");
+    WriteFile(archive, damage.apply(kind.make(dir)));
+    {
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        ASSERT_EQ(vault.Count(), 3);
+        EXPECT_EQ(vault.Entry(1).Name, kReadName);
+        change.apply(vault);
+        vault.CloseZip();
+    }
+    const std::string name = change.renames ? kNewName : kReadName;
+    const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
+    ASSERT_EQ(fields.size(), change.renames ? 3u : 2u);
+    const NameFields& entry = fields[change.renames ? 1 : 0];
+    EXPECT_EQ(entry.local, entry.central);
+    EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
+    EXPECT_EQ(entry.central, change.renames ? kNewName : kind.storedName);
+    EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+    // The local header's blocks, as written, are the central one's.
+    EXPECT_EQ(entry.centralExtra, entry.localExtra);
+    if (HaveInfoZip()) {
+        const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
+        EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+        EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
+        EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    }
+    std::map<std::string, std::string> expected{{name, "data of " + kReadName},
+                                                {"last.txt", "last"}};
+    if (change.renames)
+        expected["first.txt"] = "first";
+    EXPECT_EQ(Shell(Quote(program) + " " + Quote(archive) + " " + Quote(dir.file("out")) +
+                    " > /dev/null 2>&1"),
+              0);
+    EXPECT_EQ(ReadTree(dir.file("out")), expected);
+}
+
 } // namespace
 
 // An archive whose directory is rebuilt from the local headers names each
@@ -241,44 +284,11 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
         for (const DirectoryDamage& damage : kDirectoryDamages) {
             for (const RebuiltChange& change : kRebuiltChanges) {
                 SCOPED_TRACE(std::string(kind.label) + ", " + damage.label + ", " + change.label);
-                vxtest::TempDir dir;
-                const std::string archive = dir.file("d.zip");
-                WriteFile(archive, damage.apply(kind.make(dir)));
-                {
-                    TZipVault vault;
-                    vault.FileName = archive;
-                    vault.OpenZip();
-                    ASSERT_EQ(vault.Count(), 3);
-                    EXPECT_EQ(vault.Entry(1).Name, kReadName);
-                    change.apply(vault);
-                    vault.CloseZip();
+                try {
+                    CheckUpdateAfterRebuild(kind, damage, change, program);
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << error.what();
                 }
-                const std::string name = change.renames ? kNewName : kReadName;
-                const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
-                const size_t at = change.renames ? 1 : 0;
-                ASSERT_EQ(fields.size(), change.renames ? 3u : 2u);
-                const NameFields& entry = fields[at];
-                EXPECT_EQ(entry.local, entry.central);
-                EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
-                EXPECT_EQ(entry.central, change.renames ? kNewName : kind.storedName);
-                EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
-                // The local header's blocks, as written, are the central one's.
-                EXPECT_EQ(entry.centralExtra, entry.localExtra);
-                if (HaveInfoZip()) {
-                    const std::string test =
-                        Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
-                    EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
-                    EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
-                    EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
-                }
-                std::map<std::string, std::string> expected{{name, "data of " + kReadName},
-                                                            {"last.txt", "last"}};
-                if (change.renames)
-                    expected["first.txt"] = "first";
-                EXPECT_EQ(Shell(Quote(program) + " " + Quote(archive) + " " +
-                                Quote(dir.file("out")) + " > /dev/null 2>&1"),
-                          0);
-                EXPECT_EQ(ReadTree(dir.file("out")), expected);
             }
         }
     }

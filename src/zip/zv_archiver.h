@@ -267,6 +267,10 @@ private:
                         const std::string& exclusionMask);
     void RunOperation(TZVProcessOperation operation);
     void ProcessEntry(int32_t& index, TZVProcessOperation operation, bool& removed);
+    // Raises errors 63, 61 and 65 for a name that names no file inside the
+    // folder it is extracted to (empty, leaving it, cut by a NUL): such a
+    // name is neither extracted nor given to an entry.
+    void CheckEntryName(const std::string& name) const;
     void ExtractEntry(int32_t index, const std::string& name, const std::string& folder);
     void TestEntry(int32_t index);
     void UpdateEntryFromDisk(int32_t index, const std::string& name, const std::string& folder);

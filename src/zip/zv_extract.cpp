@@ -374,6 +374,16 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
         updateCount_ = 0;
 }
 
+void TZVBaseArchiver::CheckEntryName(const std::string& name) const
+{
+    if (name.empty())
+        throw EZVException(kErrEmptyEntryName, this);
+    if (IsUnsafeEntryName(name))
+        throw EZVException(kErrUnsafeEntryName, this, name);
+    if (name.find('\0') != std::string::npos)
+        throw EZVException(kErrNulInEntryName, this, name);
+}
+
 void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
                                    const std::string& folder)
 {
@@ -383,13 +393,8 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     std::string targetName = name;
     DoExtractFile(targetName, attributes, entry.Comment);
     std::replace(targetName.begin(), targetName.end(), '\\', '/');
-    if (targetName.empty())
-        throw EZVException(kErrEmptyEntryName, this);
     // Nothing is ever written outside the destination folder.
-    if (IsUnsafeEntryName(targetName))
-        throw EZVException(kErrUnsafeEntryName, this, targetName);
-    if (targetName.find('\0') != std::string::npos)
-        throw EZVException(kErrNulInEntryName, this, targetName);
+    CheckEntryName(targetName);
     std::string relative = WithoutControlCharacters(AnsiToDiskName(targetName));
     if (!Options.CreateDirs) {
         std::string trimmed = relative;

@@ -53,18 +53,6 @@ std::string QuotedShortName(const std::string& name, size_t fieldSize)
     return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
 
-// A name an entry may be given: one that names a file inside the folder it
-// is extracted to, as every stored name of a file added from disk does.
-void CheckEntryName(const std::string& name, const TZVBaseArchiver* archiver)
-{
-    if (name.empty())
-        throw EZVException(kErrEmptyEntryName, archiver);
-    if (IsUnsafeEntryName(name))
-        throw EZVException(kErrUnsafeEntryName, archiver, name);
-    if (name.find('\0') != std::string::npos)
-        throw EZVException(kErrNulInEntryName, archiver, name);
-}
-
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
 {
     header.Date = static_cast<uint16_t>(dosDateTime >> 16);
@@ -321,7 +309,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
         TDirItem item;
         item.Name = entryName;
         std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
-        CheckEntryName(item.Name, this);
+        CheckEntryName(item.Name);
         item.NewOrReplaced = true;
         item.Password = Password;
         item.CompressionMode = compressionMode_;
@@ -367,7 +355,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             throw EZVException(kErrEntryNotFound, this, oldName);
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
-        CheckEntryName(newName, this);
+        CheckEntryName(newName);
         const int32_t holder = items.IndexOfName(newName);
         if (holder >= 0 && holder != index)
             throw EZVException(kErrEntryNameTaken, this, newName);

@@ -45,6 +45,39 @@ std::string SmallArchive(vxtest::TempDir& dir)
     return ReadFile(dir.file("made.zip"));
 }
 
+// What a rename in the archive file did: the refusal (native error 0 when
+// it was made) and the entries' names and contents in the list it left.
+struct RenameOutcome {
+    int32_t refusal = 0;
+    std::string message;
+    std::map<std::string, std::string> entries;
+};
+
+RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to)
+{
+    RenameOutcome outcome;
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    try {
+        vault.RenameEntry(from, to);
+    } catch (const EZVException& error) {
+        outcome.refusal = error.NativeError();
+        outcome.message = error.what();
+    }
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        TZVMemoryStream data;
+        vault.ExtractEntryToStream(i, data);
+        outcome.entries[vault.Entry(i).Name] =
+            std::string(data.Bytes().begin(), data.Bytes().end());
+    }
+    vault.CloseZip();
+    return outcome;
+}
+
+const std::map<std::string, std::string> kSmallEntries{
+    {"a.txt", "first"}, {"b.txt", "second"}, {"dir/", ""}};
+
 } // namespace
 
 // A rename is refused, with a message naming the name, when the new name is
@@ -52,17 +85,18 @@ std::string SmallArchive(vxtest::TempDir& dir)
 // it is extracted to, is empty or holds a NUL, turns an entry with data into
 // a folder, or is longer than a header's 16-bit length counts in the bytes
 // the header stores; so is a rename of a name the archive does not hold.
-// The archive stays byte for byte as it was, and sound.
-TEST(ZipUpdateFaults, ARenameToANameNoHeaderOrReaderTakesIsRefusedAndChangesNothing)
+// The archive then stays byte for byte as it was, and sound. What may be
+// renamed still is: an entry to its own name in another case, to a name of
+// exactly as many bytes as a header holds, a folder to another folder name.
+TEST(ZipUpdateFaults, ARenameIsMadeOnlyToANameEveryHeaderAndReaderTakes)
 {
     struct Row {
         const char* label;
         std::string from;
         std::string to;
-        int32_t refusal;
-        std::string named; // in the message
+        int32_t refusal;   // 0: the rename is made
+        std::string named; // in the refusal's message
     };
-    const std::string longName = Repeated("n", 70000);
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
         {"a taken name in another case", "b.txt", "A.TXT", kErrEntryNameTaken, "\"A.TXT\""},
@@ -76,10 +110,14 @@ TEST(ZipUpdateFaults, ARenameToANameNoHeaderOrReaderTakesIsRefusedAndChangesNoth
         {"a folder name for an entry with data", "b.txt", "b/", kErrFolderNameForData, "\"b.txt\""},
         {"one byte over what a header holds", "b.txt", Repeated("n", 65536), kErrEntryNameTooLong,
          "(65536 bytes)"},
-        {"a name of 70,000 bytes", "b.txt", longName, kErrEntryNameTooLong, "(70000 bytes)"},
+        {"a name of 70,000 bytes", "b.txt", Repeated("n", 70000), kErrEntryNameTooLong,
+         "(70000 bytes)"},
         {"32,768 characters in 65,536 bytes of UTF-8", "b.txt", Repeated(kUtf8E, 32768),
          kErrEntryNameTooLong, "(65536 bytes)"},
         {"a name the archive does not hold", "c.txt", "d.txt", kErrEntryNotFound, "\"c.txt\""},
+        {"its own name in another case", "b.txt", "B.TXT", 0, ""},
+        {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
+        {"a folder to another folder name", "dir/", "other/", 0, ""},
     };
     vxtest::TempDir dir;
     const std::string original = SmallArchive(dir);
@@ -87,69 +125,21 @@ TEST(ZipUpdateFaults, ARenameToANameNoHeaderOrReaderTakesIsRefusedAndChangesNoth
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         WriteFile(archive, original);
-        TZipVault vault;
-        vault.FileName = archive;
-        vault.OpenZip();
-        try {
-            vault.RenameEntry(row.from, row.to);
-            ADD_FAILURE() << "the rename was made";
-        } catch (const EZVException& error) {
-            EXPECT_EQ(error.NativeError(), row.refusal);
-            EXPECT_NE(std::string(error.what()).find(row.named), std::string::npos) << error.what();
-            EXPECT_LT(std::string(error.what()).size(), 300u);
+        const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
+        EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
+        if (row.refusal == 0) {
+            std::map<std::string, std::string> expected = kSmallEntries;
+            expected[row.to] = expected[row.from];
+            expected.erase(row.from);
+            EXPECT_EQ(outcome.entries, expected);
+            continue;
         }
-        // The list is as it was, and closing writes nothing.
-        EXPECT_EQ(vault.Count(), 3);
-        EXPECT_EQ(vault.Entry(1).Name, "b.txt");
-        vault.CloseZip();
+        EXPECT_NE(outcome.message.find(row.named), std::string::npos) << outcome.message;
+        EXPECT_LT(outcome.message.size(), 300u);
+        EXPECT_EQ(outcome.entries, kSmallEntries);
         EXPECT_TRUE(ReadFile(archive) == original);
         if (HaveInfoZip())
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
-    }
-}
-
-// What may be renamed still is: an entry to its own name in another case,
-// to a name of exactly as many bytes as a header holds, and an entry without
-// data to a folder name.
-TEST(ZipUpdateFaults, RenamesUpToWhatAHeaderHoldsAreMade)
-{
-    struct Row {
-        const char* label;
-        std::string from;
-        std::string to;
-    };
-    const Row rows[] = {
-        {"its own name in another case", "b.txt", "B.TXT"},
-        {"a name of 65535 bytes", "b.txt", Repeated("n", 65535)},
-        {"a folder to another folder name", "dir/", "other/"},
-    };
-    vxtest::TempDir dir;
-    const std::string original = SmallArchive(dir);
-    const std::string archive = dir.file("r.zip");
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        WriteFile(archive, original);
-        {
-            TZipVault vault;
-            vault.FileName = archive;
-            vault.OpenZip();
-            vault.RenameEntry(row.from, row.to);
-            vault.CloseZip();
-        }
-        TZipVault vault;
-        vault.FileName = archive;
-        vault.OpenZip();
-        std::map<std::string, std::string> names;
-        for (int32_t i = 0; i < vault.Count(); ++i) {
-            TZVMemoryStream data;
-            vault.ExtractEntryToStream(i, data);
-            names[vault.Entry(i).Name] = std::string(data.Bytes().begin(), data.Bytes().end());
-        }
-        std::map<std::string, std::string> expected{
-            {"a.txt", "first"}, {"b.txt", "second"}, {"dir/", ""}};
-        expected[row.to] = expected[row.from];
-        expected.erase(row.from);
-        EXPECT_EQ(names, expected);
     }
 }
 

@@ -283,3 +283,39 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
         }
     }
 }
+
+// An entry added from a buffer takes no name a rename would be refused for
+// its own sake (empty, leaving the folder, too long for a header); the
+// archive stays as it was.
+TEST(ZipUpdateFaults, AnEntryAddedFromABufferIsRefusedANameNoHeaderOrReaderTakes)
+{
+    struct Row {
+        const char* label;
+        std::string name;
+        int32_t refusal;
+    };
+    const Row rows[] = {
+        {"an empty name", "", kErrEmptyEntryName},
+        {"a name leaving the folder", "..\\evil.txt", kErrUnsafeEntryName},
+        {"one byte over what a header holds", Repeated("n", 65536), kErrEntryNameTooLong},
+    };
+    vxtest::TempDir dir;
+    const std::string original = SmallArchive(dir);
+    const std::string archive = dir.file("r.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        try {
+            vault.AddFromBuffer(row.name, "data");
+            ADD_FAILURE() << "added";
+        } catch (const EZVException& error) {
+            EXPECT_EQ(error.NativeError(), row.refusal) << error.what();
+        }
+        EXPECT_EQ(vault.Count(), 3);
+        vault.CloseZip();
+        EXPECT_TRUE(ReadFile(archive) == original);
+    }
+}

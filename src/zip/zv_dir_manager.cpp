@@ -321,9 +321,9 @@ void TZVDirManager::ReadEntries(uint64_t count, int64_t directoryEnd)
     for (; n > 0 && CentralHeaderFollows(directoryEnd); ++n)
         ReadEntry();
     if (n != count)
-        Repairs.push_back("the end record counts " + std::to_string(count) +
-                          " entries, the central directory holds " + std::to_string(n) +
-                          " (the last \"" + Items.Ref(Items.Count() - 1).Name + "\")");
+        Repairs.push_back("the end record's entry count is " + std::to_string(count) +
+                          ", the central directory holds " + std::to_string(n) +
+                          " entries (the last \"" + Items.Ref(Items.Count() - 1).Name + "\")");
 }
 
 bool TZVDirManager::CentralHeaderFollows(int64_t directoryEnd)

@@ -40,15 +40,12 @@ bool IsFolderName(const std::string& name)
 // The most bytes of name a header's 16-bit length field counts.
 constexpr size_t kMaxNameField = 0xFFFF;
 
-// A name for a message, cut short when long (whole UTF-8 characters kept):
-// a refused name of 70,000 bytes would otherwise fill the screen.
-std::string QuotedShortName(const std::string& name, size_t fieldSize)
+// A name too long for a header, as a message shows it: its first characters
+// (whole UTF-8 ones) and its length, as 70,000 bytes would fill the screen.
+std::string QuotedNameStart(const std::string& name, size_t fieldSize)
 {
-    constexpr size_t kShown = 40;
-    if (name.size() <= kShown)
-        return "\"" + name + "\"";
-    size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+    size_t cut = std::min<size_t>(40, name.size());
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
         --cut;
     return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
@@ -79,7 +76,7 @@ void TZVBaseArchiver::CheckNameFieldLength(const TDirItem& item) const
 {
     const size_t fieldSize = NameFieldOf(item).size();
     if (fieldSize > kMaxNameField)
-        throw EZVException(kErrEntryNameTooLong, this, QuotedShortName(item.Name, fieldSize));
+        throw EZVException(kErrEntryNameTooLong, this, QuotedNameStart(item.Name, fieldSize));
 }
 
 std::string TZVBaseArchiver::GetTempFile() const

@@ -118,8 +118,8 @@ const ReadDamage kReadDamages[] = {
          Patch16(archive, archive.size() - 22 + 10, 1);
          return archive;
      },
-     "warning: the end record counts 1 entries, the central directory holds 2 (the last "
-     "\"c.txt\")"},
+     "warning: the end record's entry count is 1, the central directory holds 2 entries (the "
+     "last \"c.txt\")"},
     {"entry count too large",
      [] {
          std::string archive = Sound();
@@ -127,8 +127,8 @@ const ReadDamage kReadDamages[] = {
          Patch16(archive, archive.size() - 22 + 10, 3);
          return archive;
      },
-     "warning: the end record counts 3 entries, the central directory holds 2 (the last "
-     "\"c.txt\")"},
+     "warning: the end record's entry count is 3, the central directory holds 2 entries (the "
+     "last \"c.txt\")"},
 };
 
 std::vector<std::string> LinesOf(const std::string& text)

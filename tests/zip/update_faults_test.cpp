@@ -45,8 +45,9 @@ std::string SmallArchive(vxtest::TempDir& dir)
     return ReadFile(dir.file("made.zip"));
 }
 
-// What a rename in the archive file did: the refusal (native error 0 when
-// it was made) and the entries' names and contents in the list it left.
+// What a rename of `from` in the archive file did (with `from` empty: the
+// addition of an entry named `to`): the refusal (native error 0 when it was
+// made) and the entries' names and contents in the list it left.
 struct RenameOutcome {
     int32_t refusal = 0;
     std::string message;
@@ -60,7 +61,10 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
     vault.FileName = archive;
     vault.OpenZip();
     try {
-        vault.RenameEntry(from, to);
+        if (from.empty())
+            vault.AddFromBuffer(to, "added");
+        else
+            vault.RenameEntry(from, to);
     } catch (const EZVException& error) {
         outcome.refusal = error.NativeError();
         outcome.message = error.what();
@@ -85,14 +89,16 @@ const std::map<std::string, std::string> kSmallEntries{
 // it is extracted to, is empty or holds a NUL, turns an entry with data into
 // a folder, or is longer than a header's 16-bit length counts in the bytes
 // the header stores; so is a rename of a name the archive does not hold.
-// The archive then stays byte for byte as it was, and sound. What may be
-// renamed still is: an entry to its own name in another case, to a name of
-// exactly as many bytes as a header holds, a folder to another folder name.
-TEST(ZipUpdateFaults, ARenameIsMadeOnlyToANameEveryHeaderAndReaderTakes)
+// The archive then stays byte for byte as it was, and sound. An entry added
+// from a buffer is refused such a name for its own sake too (empty, leaving
+// the folder, too long). What may be renamed still is: an entry to its own
+// name in another case, to a name of exactly as many bytes as a header
+// holds, a folder to another folder name.
+TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
         const char* label;
-        std::string from;
+        std::string from; // "": an entry named `to` is added
         std::string to;
         int32_t refusal;   // 0: the rename is made
         std::string named; // in the refusal's message
@@ -115,6 +121,11 @@ TEST(ZipUpdateFaults, ARenameIsMadeOnlyToANameEveryHeaderAndReaderTakes)
         {"32,768 characters in 65,536 bytes of UTF-8", "b.txt", Repeated(kUtf8E, 32768),
          kErrEntryNameTooLong, "(65536 bytes)"},
         {"a name the archive does not hold", "c.txt", "d.txt", kErrEntryNotFound, "\"c.txt\""},
+        {"added with an empty name", "", "", kErrEmptyEntryName, "no file name"},
+        {"added with a name leaving the folder", "", "..\\evil.txt", kErrUnsafeEntryName,
+         "\"../evil.txt\""},
+        {"added with a name one byte over", "", Repeated("n", 65536), kErrEntryNameTooLong,
+         "(65536 bytes)"},
         {"its own name in another case", "b.txt", "B.TXT", 0, ""},
         {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
         {"a folder to another folder name", "dir/", "other/", 0, ""},
@@ -281,41 +292,5 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
                 }
             }
         }
-    }
-}
-
-// An entry added from a buffer takes no name a rename would be refused for
-// its own sake (empty, leaving the folder, too long for a header); the
-// archive stays as it was.
-TEST(ZipUpdateFaults, AnEntryAddedFromABufferIsRefusedANameNoHeaderOrReaderTakes)
-{
-    struct Row {
-        const char* label;
-        std::string name;
-        int32_t refusal;
-    };
-    const Row rows[] = {
-        {"an empty name", "", kErrEmptyEntryName},
-        {"a name leaving the folder", "..\\evil.txt", kErrUnsafeEntryName},
-        {"one byte over what a header holds", Repeated("n", 65536), kErrEntryNameTooLong},
-    };
-    vxtest::TempDir dir;
-    const std::string original = SmallArchive(dir);
-    const std::string archive = dir.file("r.zip");
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        WriteFile(archive, original);
-        TZipVault vault;
-        vault.FileName = archive;
-        vault.OpenZip();
-        try {
-            vault.AddFromBuffer(row.name, "data");
-            ADD_FAILURE() << "added";
-        } catch (const EZVException& error) {
-            EXPECT_EQ(error.NativeError(), row.refusal) << error.what();
-        }
-        EXPECT_EQ(vault.Count(), 3);
-        vault.CloseZip();
-        EXPECT_TRUE(ReadFile(archive) == original);
     }
 }

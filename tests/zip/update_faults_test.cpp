@@ -69,9 +69,13 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
         outcome.refusal = error.NativeError();
         outcome.message = error.what();
     }
+    // An entry that no longer reads is an entry without contents here.
     for (int32_t i = 0; i < vault.Count(); ++i) {
         TZVMemoryStream data;
-        vault.ExtractEntryToStream(i, data);
+        try {
+            vault.ExtractEntryToStream(i, data);
+        } catch (const EZVException&) {
+        }
         outcome.entries[vault.Entry(i).Name] =
             std::string(data.Bytes().begin(), data.Bytes().end());
     }

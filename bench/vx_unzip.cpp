@@ -2,9 +2,14 @@
 // Opens the archive with the archive component, extracts "*.*" below DESTDIR
 // and prints "files=N bytes=B seconds=S" as its last line: the files written
 // and their bytes, so an entry skipped (for its password, its name, a failed
-// test or write) counts in neither. Each skipped entry is reported with its
-// reason and the status is then non-zero; so is a folder entry that carries
-// data, which has no file to go to. Files are named as the component writes
+// test or write, a method it does not decode) counts in neither. Each
+// skipped entry is reported with its reason and the status is then
+// non-zero; so is a folder entry that carries data, which has no file to go
+// to. Damage the component worked around (a directory rebuilt from the local
+// headers, a local header that differs from the central one, bytes before
+// the first entry, a wrong entry count) is reported as a warning naming the
+// entry; the sound entries are extracted all the same, and the status is 0
+// unless an entry was skipped. Files are named as the component writes
 // them, control characters replaced; names in messages are written with
 // their control characters (C1 controls, line separators and bidirectional
 // controls included) escaped, so that entries whose names differ only there
@@ -72,6 +77,7 @@ int main(int argc, char** argv)
     if (argc == 4)
         vault.Password = argv[3];
     std::vector<std::string> failures;
+    std::vector<std::string> warnings;
     vault.OnProcessFileFailure = [&](zv::TZVBaseArchiver&, const std::string& name,
                                      zv::TZVProcessOperation, int32_t, int32_t,
                                      const std::string& message, zv::TZVAction& action) {
@@ -91,6 +97,7 @@ int main(int argc, char** argv)
                                    std::to_string(entry.UncompressedSize()) +
                                    " bytes of data; the data is not extracted");
         }
+        warnings = vault.Warnings();
         vault.CloseZip();
     } catch (const std::exception& error) {
         WriteLine(stderr, error.what());
@@ -100,8 +107,11 @@ int main(int argc, char** argv)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     for (const auto& failure : failures)
         WriteLine(stderr, failure);
+    for (const auto& warning : warnings)
+        WriteLine(stderr, "warning: " + warning);
+    const std::string passwordFault = argc == 4 ? "wrong password" : "needs a password";
     for (const auto& name : vault.SkippedFiles())
-        WriteLine(stderr, "skipped (wrong password): " + name);
+        WriteLine(stderr, "skipped (" + passwordFault + "): " + name);
     std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesWritten(),
                 static_cast<unsigned long long>(vault.BytesWritten()), seconds);
     return failures.empty() && vault.SkippedFiles().empty() ? 0 : 1;

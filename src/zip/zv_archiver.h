@@ -181,6 +181,12 @@ public:
     // Entries of the last run that were skipped because no password fitted,
     // and entries whose processing failed.
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
+    // Damage that reading worked around, one line each, naming the entry it
+    // concerns: what opening found in the directory (rebuilt from the local
+    // headers, bytes before the first entry, a wrong entry count), then the
+    // entries of the last run whose local header differs from the central
+    // one. The entries themselves are read as far as they are sound.
+    std::vector<std::string> Warnings() const;
     int32_t FailedFiles() const { return failedFiles_; }
     // Files the last extraction wrote and kept, and their bytes on disk.
     // Files done counts every entry that was processed, also one skipped for
@@ -261,6 +267,10 @@ private:
                         const std::string& exclusionMask);
     void RunOperation(TZVProcessOperation operation);
     void ProcessEntry(int32_t& index, TZVProcessOperation operation, bool& removed);
+    // Raises errors 63, 61 and 65 for a name that names no file inside the
+    // folder it is extracted to (empty, leaving it, cut by a NUL): such a
+    // name is neither extracted nor given to an entry.
+    void CheckEntryName(const std::string& name) const;
     void ExtractEntry(int32_t index, const std::string& name, const std::string& folder);
     void TestEntry(int32_t index);
     void UpdateEntryFromDisk(int32_t index, const std::string& name, const std::string& folder);
@@ -293,6 +303,8 @@ private:
     void WriteCentralDirectory(bool positionKnown);
     // The bytes the entry's name field holds in the archive.
     std::string NameFieldOf(const TDirItem& item) const;
+    // Raises error 68 when that field would not fit a header's length field.
+    void CheckNameFieldLength(const TDirItem& item) const;
     void PrepareEntry(const std::string& file, TZVProcessOperation operation);
     void FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk);
     void AddPrepared(TDirItem item);
@@ -316,6 +328,7 @@ private:
     double bytesProcessed_ = 0;
     double bytesInEntry_ = 0;
     std::vector<std::string> skippedFiles_;
+    std::vector<std::string> runWarnings_;
     int32_t failedFiles_ = 0;
     int32_t filesWritten_ = 0;
     uint64_t bytesWritten_ = 0;

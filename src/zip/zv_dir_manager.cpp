@@ -69,6 +69,21 @@ void TakeUtf8Name(TDirItem& item, const std::string& storedName)
         item.Name = name;
 }
 
+// The host system of an entry whose central header is lost, from its local
+// header's extra blocks: blocks that only a Unix host writes (its owner, in
+// the new, the old and the other common layout) mark one. Without such a
+// block the host stays FAT, the host of the version field as the local
+// header holds it.
+uint16_t HostFromLocalBlocks(const TDirItem& item)
+{
+    constexpr uint16_t kUnixBlocks[] = {0x7875, 0x5855, 0x7855, 0x000D};
+    for (const TZVExtraBlock& block : item.Extra)
+        if (std::find(std::begin(kUnixBlocks), std::end(kUnixBlocks), block.Id) !=
+            std::end(kUnixBlocks))
+            return kUnixHost;
+    return 0;
+}
+
 // A 64-bit size or offset as a file position. Taken by value: the fields of
 // the packed records are not aligned, so no reference may bind to them.
 int64_t ClampedPosition(uint64_t value)
@@ -191,13 +206,14 @@ std::string TZVDirManager::DecodeName(const std::string& raw, uint16_t versionNe
 void TZVDirManager::ReadCentralDirectory()
 {
     Items.SetCount(0);
+    Repairs.clear();
     std::memset(&EndRecord, 0, sizeof EndRecord);
     EndRecord.Signature = archiver_.FormatFlag == 1 ? kEndSig : kAltEndSig;
     StubOffset = 0;
     Zip64 = false;
     int64_t position = 0;
     if (!FindEnd(position)) {
-        RebuildDirectory();
+        RebuildBecause("no end of central directory record");
         return;
     }
     TZVStream& stream = Stream();
@@ -222,7 +238,7 @@ void TZVDirManager::ReadCentralDirectory()
         }
     }
     if (!Zip64 && EndRecord.TotalEntries == 0xFFFF) {
-        RebuildDirectory();
+        RebuildBecause("the end record counts 65535 entries and there is no Zip64 record");
         return;
     }
     int32_t lastDisk = LastDiskNumber();
@@ -249,11 +265,14 @@ void TZVDirManager::ReadCentralDirectory()
             throw EZVException(48, &archiver_);
         Stream().Seek(directoryPosition);
         uint64_t count = Zip64 ? (Zip64End.TotalEntries & 0xFFFFFFFFu) : EndRecord.TotalEntries;
-        ReadEntries(count);
+        ReadEntries(count, multi ? -1 : position);
     } catch (const std::exception&) {
         if (!archiver_.Repair)
             throw;
-        RebuildDirectory();
+        const int32_t read = Items.Count();
+        RebuildBecause("the central directory cannot be read " +
+                       (read == 0 ? std::string("from its first header")
+                                  : "after entry \"" + Items.Ref(read - 1).Name + "\""));
         return;
     }
     if (!archiver_.Repair && !multi) {
@@ -269,16 +288,20 @@ void TZVDirManager::ReadCentralDirectory()
         const TDirItem& item = Items.Ref(i);
         if (item.CompressedSize() == 0)
             continue;
-        if (static_cast<int64_t>(item.LocalHeaderOffset()) < StubOffset)
+        if (static_cast<int64_t>(item.LocalHeaderOffset()) < StubOffset) {
             ShiftEntryOffsets();
+            Repairs.push_back(std::to_string(StubOffset) + " bytes lie before the first entry \"" +
+                              item.Name + "\"; the entries' offsets were moved by as many");
+        }
         break;
     }
 }
 
-void TZVDirManager::ReadEntries(uint64_t count)
+void TZVDirManager::ReadEntries(uint64_t count, int64_t directoryEnd)
 {
     bool multi = archiver_.IsMultiVolume();
-    for (uint64_t n = 0; n < count; ++n) {
+    uint64_t n = 0;
+    for (; n < count; ++n) {
         if (multi && Stream().Size() - Stream().Position() < 46) {
             TZVVolumeNumberInfo next;
             next.LastNumber = archiver_.currentVolume_.LastNumber;
@@ -286,29 +309,65 @@ void TZVDirManager::ReadEntries(uint64_t count)
             archiver_.OpenVolume(next);
             Stream().Seek(0);
         }
+        // A count larger than the headers there are: the directory ends
+        // where its size says, and the headers read are all of them.
+        if (n > 0 && Stream().Position() == directoryEnd)
+            break;
         if (n == 0)
             DirectoryStart = Stream().Position();
-        TDirItem item;
-        archiver_.ReadAcrossExactly(&item.Header, sizeof item.Header);
-        uint32_t expected = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
-        if (item.Header.Signature != kCentralSig && item.Header.Signature != expected)
-            throw EZVException(48, &archiver_);
-        std::string raw(item.Header.NameLength, '\0');
-        if (!raw.empty()) {
-            archiver_.ReadAcrossExactly(raw.data(), raw.size());
-            item.Name = DecodeName(raw, item.Header.VersionNeeded, item.Header.Flags);
-        }
-        ReadExtraField(item, item.Header.ExtraLength);
-        TakeUtf8Name(item, raw);
-        item.StoredName = raw;
-        item.NameAsRead = item.Name;
-        item.NameFlagAsRead = item.Header.Flags & kUtf8NameFlag;
-        if (item.Header.CommentLength > 0) {
-            item.Comment.assign(item.Header.CommentLength, '\0');
-            archiver_.ReadAcrossExactly(item.Comment.data(), item.Comment.size());
-        }
-        Items.Append(item);
+        ReadEntry();
     }
+    // A count smaller than the headers there are: the rest are read too.
+    for (; n > 0 && CentralHeaderFollows(directoryEnd); ++n)
+        ReadEntry();
+    if (n != count)
+        Repairs.push_back("the end record's entry count is " + std::to_string(count) +
+                          ", the central directory holds " + std::to_string(n) +
+                          " entries (the last \"" + Items.Ref(Items.Count() - 1).Name + "\")");
+}
+
+bool TZVDirManager::CentralHeaderFollows(int64_t directoryEnd)
+{
+    const int64_t at = Stream().Position();
+    if (directoryEnd < 0 || directoryEnd - at < 46)
+        return false;
+    uint32_t signature = 0;
+    const bool found = Stream().Read(&signature, 4) == 4 &&
+                       signature == (archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig);
+    Stream().Seek(at);
+    return found;
+}
+
+void TZVDirManager::ReadEntry()
+{
+    TDirItem item;
+    archiver_.ReadAcrossExactly(&item.Header, sizeof item.Header);
+    uint32_t expected = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
+    if (item.Header.Signature != kCentralSig && item.Header.Signature != expected)
+        throw EZVException(48, &archiver_);
+    std::string raw(item.Header.NameLength, '\0');
+    if (!raw.empty()) {
+        archiver_.ReadAcrossExactly(raw.data(), raw.size());
+        item.Name = DecodeName(raw, item.Header.VersionNeeded, item.Header.Flags);
+    }
+    ReadExtraField(item, item.Header.ExtraLength);
+    TakeUtf8Name(item, raw);
+    item.StoredName = raw;
+    item.NameAsRead = item.Name;
+    item.NameFlagAsRead = item.Header.Flags & kUtf8NameFlag;
+    if (item.Header.CommentLength > 0) {
+        item.Comment.assign(item.Header.CommentLength, '\0');
+        archiver_.ReadAcrossExactly(item.Comment.data(), item.Comment.size());
+    }
+    Items.Append(item);
+}
+
+void TZVDirManager::RebuildBecause(const std::string& reason)
+{
+    RebuildDirectory();
+    Repairs.insert(Repairs.begin(), reason +
+                                        "; the directory was rebuilt from the local headers of " +
+                                        std::to_string(Items.Count()) + " entries");
 }
 
 void TZVDirManager::ReadExtraField(TDirItem& item, uint16_t length)
@@ -440,6 +499,16 @@ void TZVDirManager::ShiftEntryOffsets()
     }
 }
 
+void TZVDirManager::ReadLocalExtraField(TDirItem& item, uint16_t length)
+{
+    // A local header cut short by the end of the file keeps the blocks read
+    // whole before the end.
+    try {
+        ReadExtraField(item, length);
+    } catch (const EZVStreamError&) {
+    }
+}
+
 void TZVDirManager::RebuildDirectory()
 {
     if (archiver_.IsMultiVolume())
@@ -451,6 +520,8 @@ void TZVDirManager::RebuildDirectory()
     int64_t hit = FindSignature(signature, 0, 30, 65535);
     if (hit < 0)
         throw EZVException(35);
+    if (hit > 0)
+        Repairs.push_back(std::to_string(hit) + " bytes lie before the first entry");
     while (hit >= 0) {
         TZVLocalHeader local{};
         stream.Seek(hit);
@@ -481,7 +552,15 @@ void TZVDirManager::RebuildDirectory()
             }
             std::string raw(local.NameLength, '\0');
             if (stream.Read(raw.data(), raw.size()) == raw.size()) {
+                // Named as a normal read names it: the extra blocks the
+                // local header shares with the lost central one (a
+                // Unicode-path block among them) are kept and written back,
+                // and the host they show decides a name read in UTF-8.
                 item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
+                ReadLocalExtraField(item, local.ExtraLength);
+                c.VersionMadeBy = static_cast<uint16_t>(HostFromLocalBlocks(item) << 8 |
+                                                        (local.VersionNeeded & 0xFF));
+                TakeUtf8Name(item, raw);
                 item.StoredName = raw;
                 item.NameAsRead = item.Name;
                 item.NameFlagAsRead = local.Flags & kUtf8NameFlag;

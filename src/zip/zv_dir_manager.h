@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zip/zv_dir_array.h"
 #include "zip/zv_records.h"
@@ -31,6 +32,10 @@ public:
     std::string Comment;
     bool Abort = false;
     bool NewArchive;
+    // What the last reading of the directory found damaged and worked
+    // around, one line each: a directory rebuilt from the local headers and
+    // why, bytes in front of the first entry, a wrong entry count.
+    std::vector<std::string> Repairs;
 
     // Searches the end record with one signature; fills EndRecord and Comment.
     bool FindEndRecord(uint32_t signature, int64_t& position);
@@ -51,7 +56,14 @@ public:
     int32_t EndRecordDisk(int64_t endPosition);
 
 private:
-    void ReadEntries(uint64_t count);
+    // Reads the central headers from the current position: `count` of
+    // them, or as many as lie before directoryEnd when the count is wrong
+    // (-1: no such bound, in a split or spanned archive).
+    void ReadEntries(uint64_t count, int64_t directoryEnd);
+    void ReadEntry();
+    bool CentralHeaderFollows(int64_t directoryEnd);
+    void RebuildBecause(const std::string& reason);
+    void ReadLocalExtraField(TDirItem& item, uint16_t length);
     void ReadExtraField(TDirItem& item, uint16_t length);
     std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;
     // Next position at or after `from` where the 4-byte signature lies (with

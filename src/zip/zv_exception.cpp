@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 42> kMessages = {
+const std::array<const char*, 47> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -56,6 +56,11 @@ const std::array<const char*, 42> kMessages = {
     "Entries \"%s\" map to one file name; the later one is not extracted",
     "File name \"%s\" holds a NUL character, which would cut it short on disk",
     "",
+    "No entry named \"%s\" in the archive",
+    "Cannot name an entry \"%s\": another entry has that name, compared without case",
+    "Cannot name an entry %s: a header holds at most 65535 bytes of name",
+    "Cannot name entry \"%s\" as a folder: it holds data",
+    "Compression method %s is not supported",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -169,6 +174,16 @@ int32_t IndexOf(int32_t code)
         return 39;
     case kErrNulInEntryName:
         return 40;
+    case kErrEntryNotFound:
+        return 42;
+    case kErrEntryNameTaken:
+        return 43;
+    case kErrEntryNameTooLong:
+        return 44;
+    case kErrFolderNameForData:
+        return 45;
+    case kErrUnsupportedMethod:
+        return 46;
     default:
         return 0;
     }

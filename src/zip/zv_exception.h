@@ -47,6 +47,18 @@ constexpr int32_t kErrEmptyEntryName = 63;
 constexpr int32_t kErrNameCollision = 64;
 // An entry name holding a NUL: the system would read it as a shorter name.
 constexpr int32_t kErrNulInEntryName = 65;
+// A rename of an entry the archive does not hold.
+constexpr int32_t kErrEntryNotFound = 66;
+// A new name another entry has, compared without case as entry names are.
+constexpr int32_t kErrEntryNameTaken = 67;
+// A name longer than the 16-bit length field of a header can count.
+constexpr int32_t kErrEntryNameTooLong = 68;
+// A name ending in "/" for an entry that holds data: readers take it for a
+// folder and drop the data.
+constexpr int32_t kErrFolderNameForData = 69;
+// An entry in a compression method (or with an encryption) this component
+// does not decode; the message names the method.
+constexpr int32_t kErrUnsupportedMethod = 70;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -62,7 +63,95 @@ int32_t FileDosTime(const std::string& path)
     return static_cast<int32_t>(UnixToDosDateTime(info.st_mtime));
 }
 
+constexpr uint16_t kAesMethod = 99;
+constexpr uint16_t kAesBlock = 0x9901;
+
+// The name of a standard method this component does not decode, or "".
+const char* UnsupportedMethodName(uint16_t method)
+{
+    switch (method) {
+    case 1:
+        return "Shrink";
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return "Reduce";
+    case 6:
+        return "Implode";
+    case 12:
+        return "bzip2";
+    case 14:
+        return "LZMA";
+    case 20:
+    case 93:
+        return "zstd";
+    case 95:
+        return "XZ";
+    case 96:
+        return "JPEG";
+    case 98:
+        return "PPMd";
+    default:
+        return "";
+    }
+}
+
+bool HasExtraBlock(const TDirItem& item, uint16_t id)
+{
+    return std::any_of(item.Extra.begin(), item.Extra.end(),
+                       [id](const TZVExtraBlock& block) { return block.Id == id; });
+}
+
+std::string MethodText(uint16_t method, const std::string& name)
+{
+    return std::to_string(method) + (name.empty() ? "" : " (" + name + ")");
+}
+
+// What the local header says otherwise than the central one, as "name "b"
+// (central "a")" parts joined by ", "; "" when they agree. The CRC and the
+// sizes of an entry with a data descriptor are not in its local header, and
+// a Zip64 size is in neither 32-bit field.
+std::string LocalDifferences(const TDirItem& item, const TZVLocalHeader& local,
+                             const std::string& localName, const std::string& centralName)
+{
+    std::string said;
+    auto differ = [&said](const std::string& what, const std::string& inLocal,
+                          const std::string& inCentral) {
+        if (inLocal == inCentral)
+            return;
+        said += (said.empty() ? "" : ", ") + what + " " + inLocal + " (central " + inCentral + ")";
+    };
+    auto hex = [](uint32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%08x", value);
+        return std::string(text);
+    };
+    const TZVCentralHeader& c = item.Header;
+    differ("name", "\"" + localName + "\"", "\"" + centralName + "\"");
+    differ("method", std::to_string(local.Method), std::to_string(c.Method));
+    if (local.Flags & 8)
+        return said;
+    differ("CRC", hex(local.Crc32), hex(c.Crc32));
+    auto size = [&differ](const char* what, uint32_t inLocal, uint32_t inCentral) {
+        if (inLocal != 0xFFFFFFFFu && inCentral != 0xFFFFFFFFu)
+            differ(what, std::to_string(inLocal), std::to_string(inCentral));
+    };
+    size("compressed size", local.CompressedSize, c.CompressedSize);
+    size("size", local.UncompressedSize, c.UncompressedSize);
+    return said;
+}
+
 } // namespace
+
+std::vector<std::string> TZVBaseArchiver::Warnings() const
+{
+    std::vector<std::string> warnings;
+    if (dirManager_)
+        warnings = dirManager_->Repairs;
+    warnings.insert(warnings.end(), runWarnings_.begin(), runWarnings_.end());
+    return warnings;
+}
 
 void TZVBaseArchiver::CheckCanOperate() const
 {
@@ -199,6 +288,7 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
     cancel_ = false;
     progressWanted_ = true;
     skippedFiles_.clear();
+    runWarnings_.clear();
     failedFiles_ = 0;
     writtenThisRun_.clear();
     filesWritten_ = 0;
@@ -284,6 +374,16 @@ void TZVBaseArchiver::RunOperation(TZVProcessOperation operation)
         updateCount_ = 0;
 }
 
+void TZVBaseArchiver::CheckEntryName(const std::string& name) const
+{
+    if (name.empty())
+        throw EZVException(kErrEmptyEntryName, this);
+    if (IsUnsafeEntryName(name))
+        throw EZVException(kErrUnsafeEntryName, this, name);
+    if (name.find('\0') != std::string::npos)
+        throw EZVException(kErrNulInEntryName, this, name);
+}
+
 void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
                                    const std::string& folder)
 {
@@ -293,13 +393,8 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     std::string targetName = name;
     DoExtractFile(targetName, attributes, entry.Comment);
     std::replace(targetName.begin(), targetName.end(), '\\', '/');
-    if (targetName.empty())
-        throw EZVException(kErrEmptyEntryName, this);
     // Nothing is ever written outside the destination folder.
-    if (IsUnsafeEntryName(targetName))
-        throw EZVException(kErrUnsafeEntryName, this, targetName);
-    if (targetName.find('\0') != std::string::npos)
-        throw EZVException(kErrNulInEntryName, this, targetName);
+    CheckEntryName(targetName);
     std::string relative = WithoutControlCharacters(AnsiToDiskName(targetName));
     if (!Options.CreateDirs) {
         std::string trimmed = relative;
@@ -453,7 +548,17 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     TZVLocalHeader local{};
     if (ReadAcross(&local, sizeof local) != sizeof local)
         return false;
-    SkipAcross(static_cast<int64_t>(local.NameLength) + local.ExtraLength);
+    std::string localName(local.NameLength, '\0');
+    if (ReadAcross(localName.data(), localName.size()) != localName.size())
+        return false;
+    SkipAcross(local.ExtraLength);
+    // The central directory decides; a local header that says otherwise is
+    // reported, as the archive is damaged or was changed by a faulty writer.
+    const std::string differences = LocalDifferences(item, local, localName, NameFieldOf(item));
+    if (!differences.empty())
+        runWarnings_.push_back("\"" + item.Name + "\": the local header differs from the " +
+                               "central directory: " + differences +
+                               "; the central directory's values are used");
     uint64_t compressedSize = item.CompressedSize();
     if (!IsMultiVolume()) {
         int64_t dataStart = Stream().Position();
@@ -465,15 +570,23 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     skipFile_ = false;
     uint64_t produced = 0;
     bool ok;
-    uint16_t method = item.Header.Method;
-    if (method == 0 || method == 8)
+    const uint16_t method = item.Header.Method;
+    const std::string methodName = UnsupportedMethodName(method);
+    if (method == 0 || method == 8) {
         ok = InflateEntry(item, local, compressedSize, target, produced, crc);
-    else if (method == 9)
+    } else if (method == 9) {
         throw EZVException(55);
-    else if (item.Header.VersionNeeded >= 11)
+    } else if (method == kAesMethod && HasExtraBlock(item, kAesBlock)) {
+        throw EZVException(kErrUnsupportedMethod, this, MethodText(method, "AES encryption"));
+    } else if (methodName.empty() && item.Header.VersionNeeded >= 11) {
+        // The component's own block format; data of another method number
+        // that it does not decode is taken for a method it does not know.
         ok = DecodeBlockFormat(item, compressedSize, target, produced, crc);
-    else
-        ok = false;
+        if (!ok && method != kAesMethod && !skipFile_ && !cancel_)
+            throw EZVException(kErrUnsupportedMethod, this, MethodText(method, ""));
+    } else {
+        throw EZVException(kErrUnsupportedMethod, this, MethodText(method, methodName));
+    }
     if (!ok)
         return false;
     if (produced != item.UncompressedSize())

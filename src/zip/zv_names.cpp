@@ -421,9 +421,12 @@ size_t Utf8ControlLengthAt(const std::string& text, size_t at)
     } kControls[] = {
         {0x0080, 0x009F}, // C1 controls
         {0x061C, 0x061C}, // Arabic letter mark
+        {0x200B, 0x200B}, // zero width space
         {0x200E, 0x200F}, // left-to-right and right-to-left marks
         {0x2028, 0x202E}, // line and paragraph separators, embeddings, overrides
+        {0x2060, 0x2060}, // word joiner
         {0x2066, 0x2069}, // isolates
+        {0xFEFF, 0xFEFF}, // zero width no-break space (byte order mark)
     };
     const size_t length = Utf8LengthAt(text, at);
     if (length != 2 && length != 3)

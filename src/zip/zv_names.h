@@ -73,7 +73,9 @@ bool IsUnsafeEntryName(const std::string& name);
 // (U+202A..U+202E, U+2066..U+2069), which reorders what follows it on the
 // screen, so that "evil<U+202E>txt.exe" reads "evilexe.txt", or a mark
 // (LRM U+200E, RLM U+200F, ALM U+061C), invisible itself, which turns the
-// direction of the punctuation and digits next to it.
+// direction of the punctuation and digits next to it, or an invisible
+// character of no width (U+200B, U+2060, U+FEFF), which makes "a<U+200B>b"
+// a name that lists as "ab" beside the real one.
 size_t Utf8ControlLengthAt(const std::string& text, size_t at);
 
 // The name with each control character (01..1F, 7F, and those

@@ -15,6 +15,7 @@
 #include "zip/zv_cipher.h"
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_masks.h"
+#include "zip/zv_names.h"
 
 namespace zv {
 
@@ -34,6 +35,19 @@ uint16_t Utf8NameFlagOf(const std::string& name)
 bool IsFolderName(const std::string& name)
 {
     return !name.empty() && name.back() == '/';
+}
+
+// The most bytes of name a header's 16-bit length field counts.
+constexpr size_t kMaxNameField = 0xFFFF;
+
+// A name too long for a header, as a message shows it: its first characters
+// (whole UTF-8 ones) and its length, as 70,000 bytes would fill the screen.
+std::string QuotedNameStart(const std::string& name, size_t fieldSize)
+{
+    size_t cut = std::min<size_t>(40, name.size());
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
 
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
@@ -56,6 +70,13 @@ std::string TZVBaseArchiver::NameFieldOf(const TDirItem& item) const
     if (Options.OEMFileNames && !(item.Header.Flags & kUtf8NameFlag))
         return AnsiToOem(item.Name);
     return item.Name;
+}
+
+void TZVBaseArchiver::CheckNameFieldLength(const TDirItem& item) const
+{
+    const size_t fieldSize = NameFieldOf(item).size();
+    if (fieldSize > kMaxNameField)
+        throw EZVException(kErrEntryNameTooLong, this, QuotedNameStart(item.Name, fieldSize));
 }
 
 std::string TZVBaseArchiver::GetTempFile() const
@@ -285,6 +306,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
         TDirItem item;
         item.Name = entryName;
         std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
+        CheckEntryName(item.Name);
         item.NewOrReplaced = true;
         item.Password = Password;
         item.CompressionMode = compressionMode_;
@@ -293,6 +315,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
             std::make_shared<TZVMemoryStream>(std::vector<uint8_t>(data.begin(), data.end()));
         item.OwnsSourceStream = true;
         FillNewHeader(item, "", false);
+        CheckNameFieldLength(item);
         AddPrepared(std::move(item));
     });
 }
@@ -326,18 +349,32 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         TZVDirArray& items = dirManager_->Items;
         int32_t index = items.IndexOfName(oldName);
         if (index < 0)
-            throw EZVException(7, this);
+            throw EZVException(kErrEntryNotFound, this, oldName);
+        // Every test comes before the first change, so a refused rename
+        // leaves the entry list, and with it the archive, as it was.
+        CheckEntryName(newName);
+        const int32_t holder = items.IndexOfName(newName);
+        if (holder >= 0 && holder != index)
+            throw EZVException(kErrEntryNameTaken, this, newName);
+        TDirItem renamed = items.Ref(index);
+        if (IsFolderName(newName) && !renamed.IsDirectory() && renamed.UncompressedSize() > 0)
+            throw EZVException(kErrFolderNameForData, this, oldName);
+        // A rename back to the name as read writes the name field as read,
+        // which only the flag it was read with describes.
+        const uint16_t nameFlag =
+            newName == renamed.NameAsRead ? renamed.NameFlagAsRead : Utf8NameFlagOf(newName);
+        renamed.Name = newName;
+        renamed.Header.Flags =
+            static_cast<uint16_t>((renamed.Header.Flags & ~kUtf8NameFlag) | nameFlag);
+        CheckNameFieldLength(renamed);
+
         TDirItem& item = items.Ref(index);
         if (item.OldName.empty())
             item.OldName = item.Name;
         if (!item.NewOrReplaced)
             item.Operation = poRename;
         items.Rename(index, newName);
-        // A rename back to the name as read writes the name field as read,
-        // which only the flag it was read with describes.
-        const uint16_t nameFlag =
-            newName == item.NameAsRead ? item.NameFlagAsRead : Utf8NameFlagOf(newName);
-        item.Header.Flags = static_cast<uint16_t>((item.Header.Flags & ~kUtf8NameFlag) | nameFlag);
+        item.Header.Flags = renamed.Header.Flags;
         item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
     });
 }
@@ -535,6 +572,8 @@ void TZVBaseArchiver::CommitUpdates()
         item.Operation = 0;
     }
     backup.SetCount(0);
+    // The directory now written is whole: what reading repaired is behind.
+    dirManager_->Repairs.clear();
     DoOverallProgress(firstOperation, TZVProgressPhase::ppEnd, cancel_, 100.0);
     if (Options.FlushBuffers && !inMemory_ && stream_)
         Stream().Flush();

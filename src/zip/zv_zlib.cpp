@@ -65,8 +65,8 @@ bool InflateWholeBuffer(const uint8_t* input, size_t inputSize, size_t expectedS
     // The first block is bounded by the input (a deflate stream rarely
     // expands beyond a few times its size), so a false expected size cannot
     // reserve memory that the stream never fills; the block grows as needed.
-    size_t capacity = std::min({expectedSize ? expectedSize : step, maxSize,
-                                std::max<size_t>(step * 8, 64 * 1024)});
+    size_t capacity = std::min(
+        {expectedSize ? expectedSize : step, maxSize, std::max<size_t>(step * 8, 64 * 1024)});
     z_stream stream{};
     ZlibInstallAllocator(stream);
     stream.next_in = const_cast<Bytef*>(input);

@@ -95,6 +95,6 @@ TEST(ZipMethods, DamagedOrUnsupportedMethodsFail)
     archive[central + 6] = 10;
     WriteFile(dir.file("m.zip"), archive);
     EXPECT_EQ(ExtractCodes(dir.file("m.zip"), dir.file("out")),
-              (std::vector<int32_t>{8, 8, 55, 8}));
+              (std::vector<int32_t>{8, 8, 55, kErrUnsupportedMethod}));
     EXPECT_TRUE(ReadTree(dir.file("out")).empty());
 }

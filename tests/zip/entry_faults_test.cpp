@@ -357,16 +357,6 @@ TEST(ZipEntryFaults, OrdinaryLinuxNamesAreExtractedAsTheyAre)
             << name;
 }
 
-// The Unicode-path extra block: version, the CRC-32 of the stored name
-// field, the UTF-8 name.
-std::string UnicodePath(const std::string& utf8, uint32_t crcOfStored, uint8_t version = 1)
-{
-    std::string data(1, static_cast<char>(version));
-    for (int shift = 0; shift < 32; shift += 8)
-        data += static_cast<char>((crcOfStored >> shift) & 0xFF);
-    return ExtraBlock(0x7075, data + utf8);
-}
-
 HandEntry Named(const std::string& stored, uint16_t flags, uint16_t madeBy,
                 const std::string& extra)
 {
@@ -502,45 +492,6 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
 }
 
 namespace {
-
-// What an archive's headers hold about one entry's name.
-struct NameFields {
-    std::string central; // the central header's name field
-    std::string centralExtra;
-    uint16_t centralFlags = 0;
-    std::string local; // the local header's name field
-    uint16_t localFlags = 0;
-};
-
-// The name fields of every entry of an archive without Zip64 records or
-// comment, read from the bytes.
-std::vector<NameFields> NameFieldsOf(const std::string& archive)
-{
-    auto u16 = [&](size_t at) {
-        return static_cast<uint16_t>(static_cast<uint8_t>(archive.at(at)) |
-                                     static_cast<uint8_t>(archive.at(at + 1)) << 8);
-    };
-    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | u16(at + 2) << 16); };
-    const size_t end = archive.size() - 22;
-    EXPECT_EQ(u32(end), 0x06054b50u);
-    std::vector<NameFields> entries;
-    size_t at = u32(end + 16);
-    for (uint16_t i = 0; i < u16(end + 10); ++i) {
-        EXPECT_EQ(u32(at), 0x02014b50u);
-        NameFields fields;
-        const uint16_t nameLength = u16(at + 28), extraLength = u16(at + 30);
-        fields.centralFlags = u16(at + 8);
-        fields.central = archive.substr(at + 46, nameLength);
-        fields.centralExtra = archive.substr(at + 46 + nameLength, extraLength);
-        const size_t local = u32(at + 42);
-        EXPECT_EQ(u32(local), 0x04034b50u);
-        fields.localFlags = u16(local + 6);
-        fields.local = archive.substr(local + 30, u16(local + 26));
-        entries.push_back(fields);
-        at += 46u + nameLength + extraLength + u16(at + 32);
-    }
-    return entries;
-}
 
 const std::string kRenamed = "renamed \xC3\xA9.txt";
 
@@ -1156,6 +1107,11 @@ TEST(ZipEntryFaults, VxUnzipWritesControlCharactersOfNamesAsEscapes)
         {"../mark\xE2\x80\x8Eleft.txt", "../mark\\xe2\\x80\\x8eleft.txt"},
         {"../mark\xE2\x80\x8Fright.txt", "../mark\\xe2\\x80\\x8fright.txt"},
         {"../arabic\xD8\x9Cmark.txt", "../arabic\\xd8\\x9cmark.txt"},
+        {"\xE2\x80\x8B/../../evil.txt", "\\xe2\\x80\\x8b/../../evil.txt"},
+        {"../word\xE2\x81\xA0joiner.txt", "../word\\xe2\\x81\\xa0joiner.txt"},
+        {"../\xEF\xBB\xBF"
+         "bom.txt",
+         "../\\xef\\xbb\\xbfbom.txt"},
         // What is no control character is written as it is.
         {"../plain name.txt", "../plain name.txt"},
         {"../caf\xC3\xA9\xC2\xA0.txt", "../caf\xC3\xA9\xC2\xA0.txt"},
@@ -1243,6 +1199,17 @@ TEST(ZipEntryFaults, ControlCharactersOfNamesAreReplacedOnDiskAndANulIsRefused)
         {"mark\xE2\x80\x8Eleft.txt", "mark_left.txt", 0},
         {"mark\xE2\x80\x8Fright.txt", "mark_right.txt", 0},
         {"arabic\xD8\x9Cmark.txt", "arabic_mark.txt", 0},
+        // Invisible characters of no width: "ab.txt" and these do not list alike.
+        {"ab.txt", "ab.txt", 0},
+        {"a\xE2\x80\x8B"
+         "b.txt",
+         "a_b.txt", 0},
+        {"\xEF\xBB\xBF"
+         "ab.txt",
+         "_ab.txt", 0},
+        {"a\xE2\x81\xA0"
+         "b2.txt",
+         "a_b2.txt", 0},
         // What is no control character stays.
         {"plain ~ name!.txt", "plain ~ name!.txt", 0},
         {std::string("cut\0.txt.sh", 11), "", kErrNulInEntryName},
@@ -1309,7 +1276,7 @@ TEST(ZipEntryFaults, VxUnzipCountsOnlyWrittenFilesAndGivesEachRefusalItsReason)
                                                StoredEntry(std::string("cut\0.txt", 8), "x"),
                                                StoredEntry("../up.txt", "x"), secret}));
     struct Run {
-        const char* password;
+        const char* password; // "" for none given
         std::string summary;
         std::vector<std::string> errors;
         std::map<std::string, std::string> tree;
@@ -1321,6 +1288,10 @@ TEST(ZipEntryFaults, VxUnzipCountsOnlyWrittenFilesAndGivesEachRefusalItsReason)
         "skipped: ../up.txt: Unsafe file name \"../up.txt\": it would be written outside the "
         "destination folder";
     const Run runs[] = {
+        {"",
+         "files=1 bytes=5 ",
+         {nulRefusal, unsafeRefusal, "skipped (needs a password): secret.txt"},
+         {{"title_]0;owned_.txt", "title"}}},
         {"wrong",
          "files=1 bytes=5 ",
          {nulRefusal, unsafeRefusal, "skipped (wrong password): secret.txt"},
@@ -1334,7 +1305,8 @@ TEST(ZipEntryFaults, VxUnzipCountsOnlyWrittenFilesAndGivesEachRefusalItsReason)
         SCOPED_TRACE(run.password);
         fs::remove_all(dir.file("out"));
         EXPECT_EQ(Shell(Quote(program) + " " + Quote(dir.file("c.zip")) + " " +
-                        Quote(dir.file("out")) + " " + run.password + " > " +
+                        Quote(dir.file("out")) + " " +
+                        (*run.password ? Quote(run.password) : std::string()) + " > " +
                         Quote(dir.file("stdout")) + " 2> " + Quote(dir.file("stderr"))),
                   1);
         EXPECT_EQ(ReadFile(dir.file("stdout")).rfind(run.summary, 0), 0u)

@@ -94,9 +94,9 @@ TEST(ZipEvents, AfterOpenFiresOnceForEachSuccessfulOpen)
 TEST(ZipEvents, ConfirmProcessFileChoosesEntries)
 {
     vxtest::TempDir dir;
-    WriteFile(dir.file("c.zip"), BuildArchive({StoredEntry("keep.txt", "k"),
-                                               StoredEntry("drop.txt", "d"),
-                                               StoredEntry("also.txt", "a")}));
+    WriteFile(dir.file("c.zip"),
+              BuildArchive({StoredEntry("keep.txt", "k"), StoredEntry("drop.txt", "d"),
+                            StoredEntry("also.txt", "a")}));
     TZipVault vault;
     vault.FileName = dir.file("c.zip");
     std::vector<std::pair<std::string, TZVProcessOperation>> asked;
@@ -174,9 +174,9 @@ TEST(ZipEvents, OverallProgressRunsFromStartToEndAndCanCancel)
 TEST(ZipEvents, ExtractFileRenamesAndSetsAttributes)
 {
     vxtest::TempDir dir;
-    WriteFile(dir.file("e.zip"), BuildArchive({StoredEntry("plain.txt", "plain"),
-                                               StoredEntry("renamed.txt", "moved"),
-                                               StoredEntry("escape.txt", "no")}));
+    WriteFile(dir.file("e.zip"),
+              BuildArchive({StoredEntry("plain.txt", "plain"), StoredEntry("renamed.txt", "moved"),
+                            StoredEntry("escape.txt", "no")}));
     TZipVault vault;
     vault.FileName = dir.file("e.zip");
     std::vector<int32_t> failures;
@@ -301,8 +301,8 @@ TEST(ZipEvents, VolumeRequestsNameMovedVolumesOrCancel)
         const char* label;
         bool cancelFirst;
     };
-    for (const Case c : {Case{"handler names the moved volume", false},
-                         Case{"handler cancels", true}}) {
+    for (const Case c :
+         {Case{"handler names the moved volume", false}, Case{"handler cancels", true}}) {
         SCOPED_TRACE(c.label);
         fs::remove_all(dir.file("out"));
         TZipVault reader;
@@ -326,9 +326,9 @@ TEST(ZipEvents, VolumeRequestsNameMovedVolumesOrCancel)
             cancel = false;
         };
         std::vector<int32_t> failures;
-        reader.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&,
-                                          TZVProcessOperation, int32_t native, int32_t,
-                                          const std::string&, TZVAction& action) {
+        reader.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&, TZVProcessOperation,
+                                          int32_t native, int32_t, const std::string&,
+                                          TZVAction& action) {
             failures.push_back(native);
             action = TZVAction::aaSkip;
         };

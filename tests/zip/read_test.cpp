@@ -344,12 +344,9 @@ TEST(ZipReading, NamesLeavingTheBaseFolderAreRefused)
     vxtest::TempDir dir;
     std::string outside = dir.file("outside.txt");
     std::string archive = BuildArchive({
-        StoredEntry("../evil.txt", "x"),
-        StoredEntry("deep/../../evil2.txt", "x"),
-        StoredEntry(outside, "absolute"),
-        StoredEntry("//server/share/evil.txt", "x"),
-        StoredEntry("..\\evil3.txt", "x"),
-        StoredEntry("fine/ok.txt", "fine"),
+        StoredEntry("../evil.txt", "x"), StoredEntry("deep/../../evil2.txt", "x"),
+        StoredEntry(outside, "absolute"), StoredEntry("//server/share/evil.txt", "x"),
+        StoredEntry("..\\evil3.txt", "x"), StoredEntry("fine/ok.txt", "fine"),
         StoredEntry("C:/windows/inside.txt", "no drive here"), // a folder named "C:"
     });
     WriteFile(dir.file("slip.zip"), archive);
@@ -504,9 +501,9 @@ TEST(ZipReading, MaskSelection)
 TEST(ZipReading, StarDotStarWithinAMaskAlsoTakesNamesWithoutADot)
 {
     vxtest::TempDir dir;
-    WriteFile(dir.file("d.zip"), BuildArchive({StoredEntry("dir/noext", "n"),
-                                               StoredEntry("dir/a.txt", "a"),
-                                               StoredEntry("top", "t")}));
+    WriteFile(dir.file("d.zip"),
+              BuildArchive({StoredEntry("dir/noext", "n"), StoredEntry("dir/a.txt", "a"),
+                            StoredEntry("top", "t")}));
     TZipVault vault;
     vault.FileName = dir.file("d.zip");
     vault.OpenZip();

@@ -1,5 +1,7 @@
 #include "zip_fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <zlib.h>
 
@@ -286,6 +288,44 @@ std::string ExtraBlock(uint16_t id, const std::string& data)
     Put16(out, id);
     Put16(out, static_cast<uint32_t>(data.size()));
     return out + data;
+}
+
+std::string UnicodePath(const std::string& utf8, uint32_t crcOfStored, uint8_t version)
+{
+    std::string data(1, static_cast<char>(version));
+    for (int shift = 0; shift < 32; shift += 8)
+        data += static_cast<char>((crcOfStored >> shift) & 0xFF);
+    return ExtraBlock(0x7075, data + utf8);
+}
+
+std::vector<NameFields> NameFieldsOf(const std::string& archive)
+{
+    auto u16 = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(archive.at(at)) |
+                                     static_cast<uint8_t>(archive.at(at + 1)) << 8);
+    };
+    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | u16(at + 2) << 16); };
+    const size_t end = archive.size() - 22;
+    EXPECT_EQ(u32(end), 0x06054b50u);
+    std::vector<NameFields> entries;
+    size_t at = u32(end + 16);
+    for (uint16_t i = 0; i < u16(end + 10); ++i) {
+        EXPECT_EQ(u32(at), 0x02014b50u);
+        NameFields fields;
+        const uint16_t nameLength = u16(at + 28), extraLength = u16(at + 30);
+        fields.centralMadeBy = u16(at + 4);
+        fields.centralFlags = u16(at + 8);
+        fields.central = archive.substr(at + 46, nameLength);
+        fields.centralExtra = archive.substr(at + 46 + nameLength, extraLength);
+        const size_t local = u32(at + 42);
+        EXPECT_EQ(u32(local), 0x04034b50u);
+        fields.localFlags = u16(local + 6);
+        fields.local = archive.substr(local + 30, u16(local + 26));
+        fields.localExtra = archive.substr(local + 30 + fields.local.size(), u16(local + 28));
+        entries.push_back(fields);
+        at += 46u + nameLength + extraLength + u16(at + 32);
+    }
+    return entries;
 }
 
 std::vector<int> AccessModesOn(const std::string& path)

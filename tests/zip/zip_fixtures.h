@@ -68,4 +68,23 @@ std::string WithZip64End(const std::string& archive, uint64_t entries, uint16_t 
 // An extra-field block: id, size, data.
 std::string ExtraBlock(uint16_t id, const std::string& data);
 
+// The Unicode-path extra block: version, the CRC-32 of the stored name
+// field, the UTF-8 name.
+std::string UnicodePath(const std::string& utf8, uint32_t crcOfStored, uint8_t version = 1);
+
+// What an archive's headers hold about one entry's name.
+struct NameFields {
+    std::string central; // the central header's name field
+    std::string centralExtra;
+    uint16_t centralFlags = 0;
+    uint16_t centralMadeBy = 0; // the host system in the high byte
+    std::string local;          // the local header's name field
+    std::string localExtra;
+    uint16_t localFlags = 0;
+};
+
+// The name fields of every entry of an archive without Zip64 records or
+// comment, read from the bytes.
+std::vector<NameFields> NameFieldsOf(const std::string& archive);
+
 } // namespace ziptest

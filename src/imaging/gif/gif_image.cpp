@@ -1,6 +1,7 @@
 #include "imaging/gif/gif_image.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <thread>
 
 #include "imaging/gif/gif_color_reduction.h"
@@ -226,8 +227,11 @@ void TGIFImage::LoadFromFile(const std::string& fileName)
 {
     // Read whole through the bounded reader, then decoded from memory.
     std::string bytes;
-    if (!ReadWholeFile(fileName, bytes))
-        throw std::runtime_error("Cannot open file \"" + fileName + "\"");
+    if (!ReadWholeFile(fileName, bytes)) {
+        const int error = errno; // a larger file than any reader takes says the limit
+        throw std::runtime_error("Cannot open file \"" + fileName +
+                                 "\": " + ReadFailureText(error));
+    }
     TReadOnlyStream stream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     LoadFromStream(stream);
 }

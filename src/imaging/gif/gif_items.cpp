@@ -1,6 +1,7 @@
 #include "imaging/gif/gif_items.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -28,8 +29,11 @@ bool TGIFItem::WriteToFile(const std::string& fileName)
 void TGIFItem::ReadFromFile(const std::string& fileName)
 {
     std::string contents;
-    if (!ReadWholeFile(fileName, contents))
-        throw std::runtime_error("Cannot open file \"" + fileName + "\"");
+    if (!ReadWholeFile(fileName, contents)) {
+        const int error = errno; // a larger file than any reader takes says the limit
+        throw std::runtime_error("Cannot open file \"" + fileName +
+                                 "\": " + ReadFailureText(error));
+    }
     TReadOnlyStream stream(contents.data(), contents.size());
     LoadFromStream(stream);
 }

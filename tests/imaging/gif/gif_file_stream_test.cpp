@@ -12,6 +12,7 @@
 
 #include "imaging/gif/gif_image.h"
 #include "imaging/gif/gif_test_images.h"
+#include "model/file_helpers.h"
 
 using namespace vxgif;
 
@@ -164,16 +165,30 @@ TEST_F(GifFileStream, PicturesLoadFromFilesAsFromMemory)
     }
 }
 
-TEST_F(GifFileStream, MissingFilesAndFoldersAreRefusedByName)
+// A file that cannot be read is refused by name and with the reason; one
+// larger than any whole-file reader takes says the limit.
+TEST_F(GifFileStream, MissingFoldersAndTooLargeFilesAreRefusedByNameAndReason)
 {
-    for (const std::string& path :
-         {path_ + ".missing", std::filesystem::temp_directory_path().string()}) {
+    const std::string large = path_ + ".large";
+    {
+        // 296 MB without the disk space: a file with a hole.
+        std::ofstream grow(large, std::ios::binary);
+        grow.seekp(296'000'000 - 1);
+        grow.put('\0');
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {path_ + ".missing", "No such file or directory"},
+        {std::filesystem::temp_directory_path().string(), "is not a regular file"},
+        {large, "is larger than " + std::to_string(MaxWholeFileBytes) + " bytes"},
+    };
+    for (const auto& [path, reason] : cases) {
         TGIFImage image;
         try {
             image.LoadFromFile(path);
             ADD_FAILURE() << path << " loaded";
         } catch (const std::exception& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\"");
+            EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\": " + reason);
         }
     }
+    std::filesystem::remove(large);
 }

@@ -1,0 +1,300 @@
+// Changes that must either keep an archive sound for every reader or leave it
+// as it was: renames to names no header or reader can take, and updates of
+// an archive whose central directory was rebuilt from the local headers.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "test_support.h"
+#include "zip/zip_vault.h"
+#include "zip_fixtures.h"
+
+using namespace zv;
+using namespace ziptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kUtf8E = "\xC3\xA9"; // é
+
+std::string Repeated(const std::string& piece, size_t times)
+{
+    std::string text;
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// The archive of "a.txt", "b.txt" and a folder entry "dir/": written by the
+// system's zip program when it is there, else by hand.
+std::string SmallArchive(vxtest::TempDir& dir)
+{
+    if (!HaveInfoZip())
+        return BuildArchive({StoredEntry("a.txt", "first"), StoredEntry("b.txt", "second"),
+                             StoredEntry("dir/", "")});
+    WriteFile(dir.file("src/a.txt"), "first");
+    WriteFile(dir.file("src/b.txt"), "second");
+    fs::create_directories(dir.file("src/dir"));
+    EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && zip -q " + Quote(dir.file("made.zip")) +
+                    " a.txt b.txt dir/"),
+              0);
+    return ReadFile(dir.file("made.zip"));
+}
+
+// What a rename of `from` in the archive file did (with `from` empty: the
+// addition of an entry named `to`): the refusal (native error 0 when it was
+// made) and the entries' names and contents in the list it left.
+struct RenameOutcome {
+    int32_t refusal = 0;
+    std::string message;
+    std::map<std::string, std::string> entries;
+};
+
+RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to)
+{
+    RenameOutcome outcome;
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    try {
+        if (from.empty())
+            vault.AddFromBuffer(to, "added");
+        else
+            vault.RenameEntry(from, to);
+    } catch (const EZVException& error) {
+        outcome.refusal = error.NativeError();
+        outcome.message = error.what();
+    }
+    // An entry that no longer reads is an entry without contents here.
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        TZVMemoryStream data;
+        try {
+            vault.ExtractEntryToStream(i, data);
+        } catch (const EZVException&) {
+        }
+        outcome.entries[vault.Entry(i).Name] =
+            std::string(data.Bytes().begin(), data.Bytes().end());
+    }
+    vault.CloseZip();
+    return outcome;
+}
+
+const std::map<std::string, std::string> kSmallEntries{
+    {"a.txt", "first"}, {"b.txt", "second"}, {"dir/", ""}};
+
+} // namespace
+
+// A rename is refused, with a message naming the name, when the new name is
+// another entry's (in any case, as entry names compare), leaves the folder
+// it is extracted to, is empty or holds a NUL, turns an entry with data into
+// a folder, or is longer than a header's 16-bit length counts in the bytes
+// the header stores; so is a rename of a name the archive does not hold.
+// The archive then stays byte for byte as it was, and sound. An entry added
+// from a buffer is refused such a name for its own sake too (empty, leaving
+// the folder, too long). What may be renamed still is: an entry to its own
+// name in another case, to a name of exactly as many bytes as a header
+// holds, a folder to another folder name.
+TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
+{
+    struct Row {
+        const char* label;
+        std::string from; // "": an entry named `to` is added
+        std::string to;
+        int32_t refusal;   // 0: the rename is made
+        std::string named; // in the refusal's message
+    };
+    const Row rows[] = {
+        {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
+        {"a taken name in another case", "b.txt", "A.TXT", kErrEntryNameTaken, "\"A.TXT\""},
+        {"a taken folder name", "b.txt", "DIR/", kErrEntryNameTaken, "\"DIR/\""},
+        {"a name leaving the folder", "b.txt", "../evil.txt", kErrUnsafeEntryName,
+         "\"../evil.txt\""},
+        {"an absolute name", "b.txt", "/tmp/evil.txt", kErrUnsafeEntryName, "\"/tmp/evil.txt\""},
+        {"an empty name", "b.txt", "", kErrEmptyEntryName, "no file name"},
+        {"a name with a NUL", "b.txt", std::string("b\0.txt", 6), kErrNulInEntryName,
+         "\"b\\x00.txt\""},
+        {"a folder name for an entry with data", "b.txt", "b/", kErrFolderNameForData, "\"b.txt\""},
+        {"one byte over what a header holds", "b.txt", Repeated("n", 65536), kErrEntryNameTooLong,
+         "(65536 bytes)"},
+        {"a name of 70,000 bytes", "b.txt", Repeated("n", 70000), kErrEntryNameTooLong,
+         "(70000 bytes)"},
+        {"32,768 characters in 65,536 bytes of UTF-8", "b.txt", Repeated(kUtf8E, 32768),
+         kErrEntryNameTooLong, "(65536 bytes)"},
+        {"a name the archive does not hold", "c.txt", "d.txt", kErrEntryNotFound, "\"c.txt\""},
+        {"added with an empty name", "", "", kErrEmptyEntryName, "no file name"},
+        {"added with a name leaving the folder", "", "..\\evil.txt", kErrUnsafeEntryName,
+         "\"../evil.txt\""},
+        {"added with a name one byte over", "", Repeated("n", 65536), kErrEntryNameTooLong,
+         "(65536 bytes)"},
+        {"its own name in another case", "b.txt", "B.TXT", 0, ""},
+        {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
+        {"a folder to another folder name", "dir/", "other/", 0, ""},
+    };
+    vxtest::TempDir dir;
+    const std::string original = SmallArchive(dir);
+    const std::string archive = dir.file("r.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
+        EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
+        if (row.refusal == 0) {
+            std::map<std::string, std::string> expected = kSmallEntries;
+            expected[row.to] = expected[row.from];
+            expected.erase(row.from);
+            EXPECT_EQ(outcome.entries, expected);
+            continue;
+        }
+        EXPECT_NE(outcome.message.find(row.named), std::string::npos) << outcome.message;
+        EXPECT_LT(outcome.message.size(), 300u);
+        EXPECT_EQ(outcome.entries, kSmallEntries);
+        EXPECT_TRUE(ReadFile(archive) == original);
+        if (HaveInfoZip())
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    }
+}
+
+namespace {
+
+const std::string kOemName = "caf\x82.txt";
+const std::string kReadName = "caf" + kUtf8E + ".txt";
+const std::string kNewName = "renamed " + kUtf8E + ".txt";
+constexpr uint16_t kUnixHostByte = 3;
+
+// An archive of "first.txt", an entry read as kReadName and "last.txt".
+struct ArchiveKind {
+    const char* label;
+    std::string storedName; // the name field of the middle entry
+    uint16_t host;          // the high byte of its "version made by"
+    std::function<std::string(vxtest::TempDir&)> make;
+    bool needsInfoZip;
+};
+
+// The OEM name with a Unicode-path block carrying the UTF-8 name, written by
+// a FAT host.
+std::string OemArchive(vxtest::TempDir&)
+{
+    HandEntry entry = StoredEntry(kOemName, "data of " + kReadName);
+    entry.extra = UnicodePath(kReadName, Crc(kOemName));
+    return BuildArchive(
+        {StoredEntry("first.txt", "first"), entry, StoredEntry("last.txt", "last")});
+}
+
+// The archive the system's zip program writes on a Unix host: the UTF-8
+// name's bytes without the flag, a time block and an owner block.
+std::string SystemArchive(vxtest::TempDir& dir)
+{
+    WriteFile(dir.file("src/first.txt"), "first");
+    WriteFile(dir.file("src/" + kReadName), "data of " + kReadName);
+    WriteFile(dir.file("src/last.txt"), "last");
+    EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q " +
+                    Quote(dir.file("made.zip")) + " first.txt " + Quote(kReadName) + " last.txt"),
+              0);
+    return ReadFile(dir.file("made.zip"));
+}
+
+struct DirectoryDamage {
+    const char* label;
+    std::string (*apply)(std::string archive);
+};
+
+const DirectoryDamage kDirectoryDamages[] = {
+    {"end record cut", [](std::string archive) { return archive.substr(0, archive.size() - 22); }},
+    {"central signature broken",
+     [](std::string archive) {
+         archive[archive.find(std::string("PK\x01\x02", 4)) + 3] = 0;
+         return archive;
+     }},
+};
+
+struct RebuiltChange {
+    const char* label;
+    void (*apply)(TZipVault& vault);
+    bool renames;
+};
+
+const RebuiltChange kRebuiltChanges[] = {
+    {"then delete another entry", [](TZipVault& vault) { vault.DeleteFiles("first.txt"); }, false},
+    {"then rename", [](TZipVault& vault) { vault.RenameEntry(kReadName, kNewName); }, true},
+};
+
+// Damages the kind of archive, reads it, changes it and checks the result
+// (ASSERTs end this case only).
+void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& damage,
+                             const RebuiltChange& change, const std::string& program)
+{
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("d.zip");
+    WriteFile(archive, damage.apply(kind.make(dir)));
+    {
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        ASSERT_EQ(vault.Count(), 3);
+        EXPECT_EQ(vault.Entry(1).Name, kReadName);
+        change.apply(vault);
+        vault.CloseZip();
+    }
+    const std::string name = change.renames ? kNewName : kReadName;
+    const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
+    ASSERT_EQ(fields.size(), change.renames ? 3u : 2u);
+    const NameFields& entry = fields[change.renames ? 1 : 0];
+    EXPECT_EQ(entry.local, entry.central);
+    EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
+    EXPECT_EQ(entry.central, change.renames ? kNewName : kind.storedName);
+    EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+    // The local header's blocks, as written, are the central one's.
+    EXPECT_EQ(entry.centralExtra, entry.localExtra);
+    if (HaveInfoZip()) {
+        const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
+        EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
+        EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
+        EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    }
+    std::map<std::string, std::string> expected{{name, "data of " + kReadName},
+                                                {"last.txt", "last"}};
+    if (change.renames)
+        expected["first.txt"] = "first";
+    EXPECT_EQ(Shell(Quote(program) + " " + Quote(archive) + " " + Quote(dir.file("out")) +
+                    " > /dev/null 2>&1"),
+              0);
+    EXPECT_EQ(ReadTree(dir.file("out")), expected);
+}
+
+} // namespace
+
+// An archive whose directory is rebuilt from the local headers names each
+// entry as a normal read does and, when it is changed, writes each entry's
+// extra blocks (the Unicode-path block among them) and host system into the
+// new central header: both headers agree, another reader finds the archive
+// sound, and vx-unzip writes the entry under its name.
+TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAndName)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    ASSERT_TRUE(fs::exists(program)) << program;
+    const ArchiveKind kinds[] = {
+        {"OEM name with a Unicode-path block", kOemName, 0, OemArchive, false},
+        {"UTF-8 name from the system's zip", kReadName, kUnixHostByte, SystemArchive, true},
+    };
+    for (const ArchiveKind& kind : kinds) {
+        if (kind.needsInfoZip && !HaveInfoZip()) {
+            ADD_FAILURE() << "zip and unzip are not installed";
+            continue;
+        }
+        for (const DirectoryDamage& damage : kDirectoryDamages) {
+            for (const RebuiltChange& change : kRebuiltChanges) {
+                SCOPED_TRACE(std::string(kind.label) + ", " + damage.label + ", " + change.label);
+                try {
+                    CheckUpdateAfterRebuild(kind, damage, change, program);
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            }
+        }
+    }
+}

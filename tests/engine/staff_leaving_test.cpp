@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,35 +21,26 @@
 #include "engine/commands/study_commands.h"
 #include "engine/turn/turn_trigger.h"
 #include "model/code_sets.h"
-#include "model/file_helpers.h"
 #include "model/hiring_state.h"
-#include "model/random.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
+#include "support/shipped_game_test.h"
 #include "support/started_game.h"
 #include "test_support.h"
 
 namespace {
 
-class StaffLeaving : public ::testing::Test {
+class StaffLeaving : public vxtest::ShippedGameTest {
 protected:
-    void SetUp() override
-    {
-        if (!FileExists(AppDir() + "data.zip"))
-            GTEST_SKIP() << "data.zip is not beside the test program";
-    }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        World().Random.ClearSeed();
-        World().Reset();
-        World().Program.PlayTimeFolder.clear();
-    }
-
     // How far a game has got, and what it has cost.
     struct TGameProgress {
         int32_t workDone, programming, design, graphics, cost;
         bool operator==(const TGameProgress&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const TGameProgress& p)
+        {
+            return out << "done " << p.workDone << ", left " << p.programming << "/" << p.design
+                       << "/" << p.graphics << ", cost " << p.cost;
+        }
     };
     static TGameProgress ProgressOf(const TProject& task)
     {

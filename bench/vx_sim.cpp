@@ -21,16 +21,19 @@ namespace {
 void PrintHelp()
 {
     std::printf(
-        "usage: vx-sim --seed S --start-year Y [--until-year Z] [--save FILE] [--load FILE]\n"
+        "usage: vx-sim --seed S --start-year Y [--until-year Z] [--save FILE]\n"
         "              [--data-dir DIR] [--check-weekly] [--player passive|active]\n"
         "              [--start-age A]\n"
+        "       vx-sim --load FILE [--seed S] [--until-year Z] [--save FILE] ...\n"
         "\n"
         "Builds the game database from data.zip (in DIR, default the program folder),\n"
         "generates the world with seed S, catches up to the start year Y (1980, 1985,\n"
         "1990 or 1995) and plays weeks until the game ends or year Z begins.\n"
-        "--load FILE plays on from a saved game instead; --save FILE saves the game at\n"
-        "the end. The consistency checks run at each year end (--check-weekly: after\n"
-        "every turn), among them every check a load makes of a saved game; failures\n"
+        "--load FILE plays on from a saved game instead, from the year it was saved in;\n"
+        "S (default 1) then seeds the weeks played after the load. --save FILE saves\n"
+        "the game at the end. The consistency checks run at each year end\n"
+        "(--check-weekly: after every turn, and no task of a team with nobody in it\n"
+        "may advance), among them every check a load makes of a saved game; failures\n"
         "are printed. --player chooses the scripted player (default passive).\n"
         "--start-age A gives the player the age A (16 to 40) on the skill form\n"
         "(default 20).\n"
@@ -138,8 +141,11 @@ int main(int argc, char** argv)
         }
         ++i; // the option's value
     }
-    if (!haveSeed || (!haveYear && options.LoadName.empty())) {
-        std::fprintf(stderr, "vx-sim: --seed and --start-year (or --load) are needed\n");
+    if (options.LoadName.empty() && (!haveSeed || !haveYear)) {
+        std::fprintf(stderr, "vx-sim: a new game needs %s (or --load FILE plays on from a save)\n",
+                     haveSeed   ? "--start-year"
+                     : haveYear ? "--seed"
+                                : "--seed and --start-year");
         return 1;
     }
     options.YearLine = [](const std::string& line) {

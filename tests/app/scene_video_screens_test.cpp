@@ -319,11 +319,13 @@ TEST_F(SceneVideoScreens, EveryOpenerPlaysItsOwnSection)
             ASSERT_EQ(ControlTag(*Form_main->MarketPanel->URLtransparantLabel57), tag);
         };
     };
-    // Someone retires next year.
-    const auto hireMore = [](TGameState&) { World().Employees[1].Age = 69; };
+    // Someone of the staff, the founder, retires next year.
+    const auto hireMore = [](TGameState& company) {
+        World().Employees[company.PlayerEmployeeId].Age = 69;
+    };
     // No office space at all, and nobody retiring.
     const auto buildMore = [](TGameState& company) {
-        World().Employees[1].Age = 30;
+        World().Employees[company.PlayerEmployeeId].Age = 30;
         company.HqLevel = company.OfficesLevel = company.PublisherBuilding = 0;
         company.FactoryLevel = 0;
     };

@@ -22,32 +22,19 @@
 #include "engine/saves/saved_game.h"
 #include "model/code_sets.h"
 #include "model/file_helpers.h"
-#include "model/random.h"
 #include "model/rules/finance_rules.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/world.h"
+#include "support/shipped_game_test.h"
 #include "support/started_game.h"
 #include "test_support.h"
 
 namespace {
 
-class ActivePlayer : public ::testing::Test {
+class ActivePlayer : public vxtest::ShippedGameTest {
 protected:
-    void SetUp() override
-    {
-        if (!FileExists(AppDir() + "data.zip"))
-            GTEST_SKIP() << "data.zip is not beside the test program";
-    }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        World().Random.ClearSeed();
-        World().Reset();
-        World().Program.PlayTimeFolder.clear();
-    }
-
     THeadlessOptions Options(uint64_t seed, int32_t startYear, int32_t untilYear)
     {
         THeadlessOptions options;

@@ -721,6 +721,9 @@ TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
         ++free;
     const int32_t student = base->GameState.Teams[team].Members[2];
     ASSERT_NE(student, 0);
+    int32_t outsider = 1; // someone off the player's staff
+    while (base->Employees[outsider].WorksForPlayer != 0)
+        ++outsider;
     const std::string t = "Projects[" + std::to_string(task) + "].";
     const std::string f = "Projects[" + std::to_string(free) + "].";
     const auto teamTask = [](int32_t n) {
@@ -761,6 +764,9 @@ TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
          f + "Team is 0, not 1..5000"},
         {"a study task of person 5001", [&](TSaveGame& r) { study(r, 5001); },
          f + "Team is 5001, not 1..5000"},
+        {"a study task of someone off the staff", [&](TSaveGame& r) { study(r, outsider); },
+         f + "Team is " + s(outsider) + ", but Employees[" + s(outsider) +
+             "] is not on the player's staff to study"},
         {"a team working on a study task",
          [&](TSaveGame& r) {
              study(r, student);

@@ -89,9 +89,10 @@ void FixPlatform(TPlatform& platform)
     Wrap(platform.UnitCost, -1000000000, 1000000000);
 }
 
-// Every task of a known kind; a study task holds its student, the first
-// twenty other tasks are worked by teams 1..20 that name them back, and the
-// rest have no team (and are no game, which always has one).
+// Every task of a known kind; a study task holds its student, one of the
+// staff, the first twenty other tasks are worked by teams 1..20 that name
+// them back, and the rest have no team (and are no game, which always has
+// one).
 void GiveTasksToTeams(TWorld& world)
 {
     static constexpr uint8_t kinds[] = {
@@ -104,6 +105,7 @@ void GiveTasksToTeams(TWorld& world)
         project.Kind = kinds[project.Kind % std::size(kinds)];
         if (project.Kind == pkStudy) {
             Wrap(project.Team, 1, MaxEmployees);
+            world.Employees[project.Team].WorksForPlayer = 1;
         } else if (!project.Name.Empty() && team < TeamCount) {
             project.Team = ++team;
             world.GameState.Teams[team].Task = slot;
@@ -514,6 +516,43 @@ TEST_F(SavedGameTest, PreviewAndInboxAreWrittenBesideTheRecord)
               ";;;\r\n");
     EXPECT_EQ(DefaultSaveGameName(source->GameState), "Acme Games 1994 week 07.sav");
     EXPECT_FALSE(ReadSavePreview(dir.file("none.sav")).has_value());
+}
+
+// A save's default name keeps the company's letters, accented ones
+// included; only what a file name cannot hold here or on other systems
+// becomes "_". A save of that name is listed and loads.
+TEST_F(SavedGameTest, TheDefaultSaveNameKeepsTheCompanysLetters)
+{
+    const struct {
+        std::string company;
+        std::string name;
+    } cases[] = {
+        {"Acme Games", "Acme Games 1994 week 07.sav"},
+        {"Krak\xF3w Pixelwerk", "Krak\xF3w Pixelwerk 1994 week 07.sav"},
+        {"\xC6gir & S\xF8n's \x80 Soft (II) #1!",
+         "\xC6gir & S\xF8n's \x80 Soft (II) #1! 1994 week 07.sav"},
+        {"Up/Down\\Games", "Up_Down_Games 1994 week 07.sav"},
+        {"Q: Who? \"Us\" <We> | *", "Q_ Who_ _Us_ _We_ _ _ 1994 week 07.sav"},
+        {"Tab\tBell\a", "Tab_Bell_ 1994 week 07.sav"},
+        {"  Spaced  ", "Spaced 1994 week 07.sav"},
+        {"", "Company 1994 week 07.sav"},
+    };
+    source->GameState.SavedYear = 1994;
+    source->GameState.SavedWeek = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.company);
+        source->GameState.CompanyName.Assign(c.company);
+        EXPECT_EQ(DefaultSaveGameName(source->GameState), c.name);
+    }
+    source->GameState.CompanyName.Assign("Krak\xF3w Pixelwerk");
+    const std::string name = DefaultSaveGameName(source->GameState);
+    SaveGame(*source, SampleInbox(), dir.path(), name);
+    const std::vector<std::string> listed = ListFiles(dir.path(), "*.sav");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end());
+    EXPECT_TRUE(VerifySavedGame(dir.path(), name).ok);
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, dir.path(), name);
+    EXPECT_EQ(loaded->GameState.CompanyName.Str(), "Krak\xF3w Pixelwerk");
 }
 
 TEST_F(SavedGameTest, InboxComesBackWithItsRowsAndColumns)

@@ -161,7 +161,9 @@ TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
     } cases[] = {
         {"saved with its name", "", "Acme 1980 week 01 game 0000002A"},
         {"saved by an older build", "Vexmora III saved game", ""},
-        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", "______x_y"},
+        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", ".._.._x_y"},
+        {"a name of signs other systems refuse", "Vexmora III saved game: a\\b:c*d?\"<>|\te",
+         "a_b_c_d______e"},
         {"an empty name", "Vexmora III saved game: ", ""},
     };
     for (const auto& c : cases) {

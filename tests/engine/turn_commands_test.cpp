@@ -3,7 +3,12 @@
 // engine-sale wait and the refusal while a turn runs.
 
 #include "engine/commands/turn_commands.h"
+
+#include <string>
+#include <vector>
+
 #include "engine/views/desktop_view.h"
+#include "model/code_sets.h"
 #include "model/game_run.h"
 #include "turn_world_fixture.h"
 
@@ -37,6 +42,34 @@ TEST_F(TurnCommands, NextWeekShowsTheMovementUpToItsTurnTheOthersIncludeIt)
     // Measured after the turn: what the week itself changed is included.
     EXPECT_EQ(W().Desktop.WeekCashChange, static_cast<int32_t>(S().Cash - 900000));
     EXPECT_EQ(W().Program.CashChange, static_cast<int32_t>(S().Cash));
+}
+
+// A fast-forward run gives each week it continues after the figures the
+// turn bar would give that week: after the run the week figure is the last
+// week's movement and the month figure the running month's, not the whole
+// run's.
+TEST_F(TurnCommands, AfterAFastForwardRunTheMonthFigureCoversItsMonthOnly)
+{
+    Hire(1, "Ann", epProgrammer, 40000); // 10,000 a week
+    W().Program.CashChange = static_cast<int32_t>(S().Cash);
+    std::vector<int64_t> cashAfter; // after each week of the run, from week 10
+    player.onReport = [this, &cashAfter](const std::string& report) {
+        if (report != "Pause" || player.pauses.back() != TTurnPause::BetweenFastForwardWeeks)
+            return;
+        cashAfter.push_back(S().Cash);
+        if (cashAfter.size() == 9)
+            W().Run.StopFastForward = 1;
+    };
+    StartFastForward(W());
+    ASSERT_TRUE(PlayTurnFromTurnBar(W(), TTurnTrigger::FastForward));
+    ASSERT_EQ(W().Run.CurrentWeek, 19); // weeks 10 to 18 were played
+    ASSERT_EQ(cashAfter.size(), 9u);
+    const auto after = [&cashAfter](int week) { return cashAfter[week - 10]; };
+    EXPECT_EQ(W().Desktop.WeekCashChange, after(18) - after(17));
+    // The month restarted with the figures taken as week 16 began.
+    EXPECT_EQ(W().Desktop.MonthCashChange, after(18) - after(15));
+    EXPECT_NE(W().Desktop.MonthCashChange, after(18) - 1000000);
+    EXPECT_EQ(W().Desktop.YearCashChange, S().Cash - S().YearCash[1990]);
 }
 
 TEST_F(TurnCommands, CatchUpGainsAreWhiteTheOthersGreen)

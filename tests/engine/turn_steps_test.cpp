@@ -2,11 +2,16 @@
 // costs, contracts, study, skill drift and retirement, random bug events and
 // the weekly progress of tasks.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/turn/bug_events.h"
 #include "engine/turn/contracts_step.h"
 #include "engine/turn/payroll_step.h"
 #include "engine/turn/project_progress_step.h"
 #include "model/code_sets.h"
+#include "model/rules/team_rules.h"
 #include "model/rules/wage_rules.h"
 #include "turn_world_fixture.h"
 
@@ -255,6 +260,72 @@ TEST_F(TurnSteps, AgeingAndRetirementOfThePlayersStaff)
     EXPECT_EQ(future.Age, 20);
 }
 
+// The retirement box of a team's last member tells which task now waits for
+// someone to be put into the team; a leader who leaves members behind
+// leaves a team that goes on, and his box says nothing more.
+TEST_F(TurnSteps, TheRetirementBoxOfATeamsLastMemberTellsOfItsWaitingTask)
+{
+    W().Run.CurrentWeek = 52;
+    Hire(1, "Ada Old", epProgrammer, 1000).Age = 69;
+    MakeTeam(2, {1}).Name = "Red";
+    TProject& game = MakeProject(3, "Game Space Race", pkGame, psNew, 2);
+    Hire(4, "Bo Old", epDesigner, 1000).Age = 69;
+    Hire(5, "Cy Young", epDesigner, 1000);
+    MakeTeam(6, {4, 5});
+    MakeProject(7, "Game Moon Race", pkGame, psNew, 6);
+    Hire(8, "Di Old", epGraphicsArtist, 1000).Age = 69;
+    MakeTeam(9, {8}); // no task
+
+    CheckRetirements(W());
+    std::vector<std::string> boxes;
+    for (const auto& event : player.Events())
+        if (event.kind == "ShowBox" && event.caption == "Retirement")
+            boxes.push_back(event.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "For age reasons your employee Ada Old have retired\r\nThe team Red has "
+                         "nobody left: its task Game Space Race is on hold until you put an "
+                         "employee into the team.",
+                         "For age reasons your employee Bo Old have retired",
+                         "For age reasons your employee Di Old have retired"}));
+    // The team keeps its task for whoever is put into it next.
+    EXPECT_EQ(TeamSize(W(), 2), 0);
+    EXPECT_EQ(S().Teams[2].Task, 3);
+    EXPECT_EQ(game.Team, 2);
+    EXPECT_EQ(S().Teams[6].Members[1], 5);
+}
+
+// The desktop's warning stands in the year before a year end retires
+// someone, and only then: what it counts is what the year end does.
+TEST_F(TurnSteps, TheRetirementWarningStandsExactlyWhenTheYearEndRetiresSomeone)
+{
+    struct Case {
+        const char* name;
+        uint8_t age;
+        bool staff;
+        int32_t employer; // a rival's company, or 0
+        bool retires;
+    };
+    const Case cases[] = {
+        {"the staff at 68", 68, true, 0, false},
+        {"the staff at 69", 69, true, 0, true},
+        {"the staff at 72, hired old", 72, true, 0, false},
+        {"the job market at 69", 69, false, 0, false},
+        {"a rival's staff at 69", 69, false, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        W().Reset();
+        SetClock(1990, 52);
+        TEmployee& person = Hire(1, "Eve", epProgrammer, 1000);
+        person.Age = c.age;
+        person.WorksForPlayer = c.staff ? 1 : 0;
+        person.Employer = c.employer;
+        EXPECT_EQ(AnyoneOlderThan68(W()), c.retires);
+        CheckRetirements(W());
+        EXPECT_EQ(c.staff && person.WorksForPlayer == 0, c.retires);
+    }
+}
+
 TEST_F(TurnSteps, TheYearsBeforeALateStartAgeOnlyTheJobMarket)
 {
     // The catch-up plays the years before the start year with the founder's
@@ -386,6 +457,74 @@ TEST_F(TurnSteps, DeclinedFatalPlatformBugCutsAppealAndImage)
 }
 
 // --- Task progress -----------------------------------------------------------------
+
+// A team its last member left keeps its task, but nobody works it: neither
+// work nor freelancers' cost nor the weekly rolls move it. Put someone back
+// into the team and it goes on from where it stopped.
+TEST_F(TurnSteps, ATaskOfATeamWithNobodyWaitsUntilSomeoneIsPutBack)
+{
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        uint8_t subKind;
+    };
+    const Case cases[] = {
+        {"a game", pkGame, psNew},
+        {"an application core", pkApplication, psSpreadsheet},
+        {"a core library", pkResearch, psTextLibrary},
+        {"hardware research", pkResearch, ps2DChip},
+        {"a peripheral", pkPeripherals, psController},
+        {"a platform design", pkPlatform, psNew},
+        {"a cost reduction", pkPlatform, psLowerCost},
+    };
+    // Work grows in WorkDone, or is counted down in WorkNeeded and a game's
+    // disciplines.
+    const auto progress = [](const TProject& task) {
+        return int64_t{task.WorkDone} - task.WorkNeeded - task.Game.WorkLeftProgramming -
+               task.Game.WorkLeftDesign - task.Game.WorkLeftGraphics;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        W().Reset();
+        SetClock(1990, 10);
+        S().GameLevel = 1;
+        S().Cash = 100000;
+        TEmployee& ada = Hire(1, "Ada", epProgrammer, 1000);
+        ada.Programming = ada.Design = ada.Graphics = 5;
+        ada.Hardware = ada.Research = 50;
+        // The sums the retired member left behind.
+        TTeam& team = MakeTeam(2, {});
+        team.Coding = team.Design = team.Graphics = 40;
+        team.Hardware = team.Research = 60;
+        TProject& task = MakeProject(3, "Task", c.kind, c.subKind, 2);
+        task.WorkNeeded = 100000;
+        task.Game.WorkLeftProgramming = task.Game.WorkLeftDesign = task.Game.WorkLeftGraphics =
+            100000;
+        task.FreelancersProgramming = 2;
+        task.Cost = 100;
+        const std::vector<char> bytes(reinterpret_cast<const char*>(&task),
+                                      reinterpret_cast<const char*>(&task + 1));
+        const int64_t before = progress(task);
+        for (int week = 0; week < 3; ++week)
+            CheckTasks(W());
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const char*>(&task)));
+        EXPECT_EQ(S().Cash, 100000);
+
+        ASSERT_TRUE(AddEmployeeToTeam(W(), 2, 1, false));
+        RecomputeTeamStats(W());
+        CheckTasks(W());
+        EXPECT_GT(progress(task), before);
+        EXPECT_EQ(S().Teams[2].Task, 3);
+    }
+    // A building is the contractor's work, whoever the team field names.
+    W().Reset();
+    SetClock(1990, 10);
+    MakeTeam(2, {});
+    TProject& building = MakeProject(3, "Store", pkWarehouse, psConstruction, 2);
+    building.WorkNeeded = 1000;
+    CheckTasks(W());
+    EXPECT_EQ(building.WorkDone, 84);
+}
 
 TEST_F(TurnSteps, BuildingFinishesAndIsPaid)
 {

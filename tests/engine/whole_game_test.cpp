@@ -14,28 +14,16 @@
 #include "engine/saves/saved_game.h"
 #include "engine/turn/turn_driver.h"
 #include "model/file_helpers.h"
-#include "model/random.h"
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
 #include "model/world.h"
+#include "support/shipped_game_test.h"
 #include "test_support.h"
 
 namespace {
 
-class WholeGame : public ::testing::Test {
+class WholeGame : public vxtest::ShippedGameTest {
 protected:
-    void SetUp() override
-    {
-        if (!FileExists(AppDir() + "data.zip"))
-            GTEST_SKIP() << "data.zip is not beside the test program";
-    }
-    void TearDown() override
-    {
-        InstallGameUi(nullptr);
-        World().Random.ClearSeed();
-        World().Reset();
-    }
-
     // The game from the start year to its end with the oldest founder the
     // skill form offers, who retires from the staff at 70, thirty years in,
     // and stays managing director. Each year's end is saved and the save

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/rules/warehouse_rules.h"
 #include "shared_rules_fixture.h"
 
 namespace {
@@ -201,6 +202,44 @@ TEST_F(TeamRulesTest, LeavingTheCompanyEmptiesTheSlotAndLowersSpirit)
     EXPECT_EQ(Person(2).Team, 0);
 }
 
+// A study task names its student: one who leaves the staff, from a team or
+// from the publishing department, leaves no task naming him. Another
+// student's task, and a team's task of the same number, stay.
+TEST_F(TeamRulesTest, LeavingTheStaffEndsTheStudentsStudyTasksOnly)
+{
+    struct Case {
+        const char* name;
+        bool (*leave)(TWorld&, int32_t);
+    };
+    const Case cases[] = {
+        {"leaving a team", RemoveEmployeeFromTeams},
+        {"leaving the publishing department", RemoveFromPublishingTeam},
+    };
+    const auto task = [this](int32_t slot, uint8_t kind, int32_t team) {
+        TProject& project = world.Projects[slot];
+        project.Name.Assign("Task " + std::to_string(slot));
+        project.Kind = kind;
+        project.Team = team;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Reset();
+        FillTeam(2, 2, 2);
+        world.GameState.PublisherStaff[1] = 2;
+        task(1, pkStudy, 2);
+        task(4, pkStudy, 3);
+        task(5, pkStudy, 2);
+        task(6, pkGame, 2);
+        Team(2).Task = 6;
+        EXPECT_TRUE(c.leave(world, 2));
+        EXPECT_TRUE(world.Projects[1].Name.Empty());
+        EXPECT_TRUE(world.Projects[5].Name.Empty());
+        EXPECT_EQ(world.Projects[4].Name.Str(), "Task 4");
+        EXPECT_EQ(world.Projects[6].Name.Str(), "Task 6");
+        EXPECT_EQ(Team(2).Task, 6);
+    }
+}
+
 TEST_F(TeamRulesTest, SpiritOfTenOrLessIsNotLowered)
 {
     for (int32_t spirit : {10, 5}) {
@@ -326,15 +365,54 @@ TEST_F(TeamRulesTest, TeamQueries)
     EXPECT_EQ(TeamSize(world, 21), 0);
 }
 
-TEST_F(TeamRulesTest, StaffCountAndAge)
+TEST_F(TeamRulesTest, StaffCount)
 {
     Person(1).WorksForPlayer = 1;
     Person(5000).WorksForPlayer = 1;
     EXPECT_EQ(PlayerStaffCount(world), 2);
-    Person(10).Age = 68;
-    EXPECT_FALSE(AnyoneOlderThan68(world));
-    Person(4999).Age = 69;
-    EXPECT_TRUE(AnyoneOlderThan68(world));
+}
+
+// The retirement warning counts whom the next year end retires: the player's
+// staff aged 69. The job market, the rivals' staffs and the retired grow old
+// too, and are not the player's to lose.
+TEST_F(TeamRulesTest, TheRetirementWarningCountsThePlayersStaffAged69Only)
+{
+    struct Elder {
+        int32_t index;
+        uint8_t age;
+        uint8_t worksForPlayer;
+        int32_t employer; // a rival's company, or 0 for the job market
+    };
+    struct Case {
+        const char* name;
+        std::vector<Elder> people;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a 68-year-old on the staff", {{10, 68, 1, 0}}, false},
+        {"a 69-year-old on the staff", {{10, 69, 1, 0}}, true},
+        {"the last record, on the staff at 69", {{5000, 69, 1, 0}}, true},
+        {"the player's own record at 69", {{1, 69, 1, 0}}, true},
+        {"a 72-year-old on the staff, whom no year end retires", {{10, 72, 1, 0}}, false},
+        {"a 69-year-old on the job market", {{4999, 69, 0, 0}}, false},
+        {"a 69-year-old on a rival's staff", {{4999, 69, 0, 3}}, false},
+        {"a retired 70-year-old", {{4999, 70, 0, 0}}, false},
+        {"the only elders on the market, a rival's staff or retired",
+         {{10, 40, 1, 0}, {20, 69, 0, 0}, {30, 85, 0, 3}, {40, 70, 0, 0}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TEmployee& person : world.Employees)
+            person = TEmployee{};
+        Person(1).Name.Assign("*you* (Ann)");
+        for (const Elder& elder : c.people) {
+            Person(elder.index).Age = elder.age;
+            Person(elder.index).WorksForPlayer = elder.worksForPlayer;
+            Person(elder.index).Employer = elder.employer;
+        }
+        EXPECT_EQ(AnyoneOlderThan68(world), c.warned);
+    }
 }
 
 TEST_F(TeamRulesTest, SkillDecayByProfession)

@@ -188,12 +188,6 @@ void CheckCompany(const TWorld& world, std::vector<std::string>& failures)
         Fail(world, failures, "share price history not shifted");
     if (state.SavedYear != world.Run.CurrentYear || state.SavedWeek != world.Run.CurrentWeek)
         Fail(world, failures, "saved date differs from the clock");
-    for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
-        const TProject& project = world.Projects[slot];
-        if (!project.Name.Empty() && (project.Team > TeamCount || project.Team < -1))
-            Fail(world, failures,
-                 "task " + std::to_string(slot) + " team " + std::to_string(project.Team));
-    }
     for (const TPlatform& platform : world.Platforms)
         if (platform.MarketRank < 0 || platform.MarketRank > MaxPlatforms || platform.Kind > 2)
             Fail(world, failures,
@@ -303,6 +297,52 @@ void AddInvariantFailures(const TWorld& world, THeadlessResult& result)
         result.InvariantFailures.push_back(std::move(failure));
 }
 
+// A task held by a team with nobody in it, and how far its work had got.
+struct THeldTask {
+    int32_t Team;
+    int32_t Slot;
+    int64_t Work;
+};
+
+// The work a task has done, in whichever way its kind counts it: games add
+// to WorkDone and count their disciplines' work down, hardware tasks count
+// WorkNeeded down.
+int64_t WorkProgress(const TProject& project)
+{
+    const TGameEntry& game = project.Game;
+    return int64_t{project.WorkDone} - project.WorkNeeded - game.WorkLeftProgramming -
+           game.WorkLeftDesign - game.WorkLeftGraphics;
+}
+
+std::vector<THeldTask> TasksOfEmptyTeams(const TWorld& world)
+{
+    std::vector<THeldTask> held;
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const int32_t slot = world.GameState.Teams[team].Task;
+        if (TeamSize(world, team) == 0 && slot >= 1 && slot <= MaxProjects)
+            held.push_back({team, slot, WorkProgress(world.Projects[slot])});
+    }
+    return held;
+}
+
+// The week's turn left the work of each task whose team had nobody as it
+// was, unless someone was put into the team meanwhile.
+void CheckHeldTasks(const TWorld& world, const std::vector<THeldTask>& before,
+                    std::vector<std::string>& failures)
+{
+    for (const THeldTask& task : before) {
+        const TProject& project = world.Projects[task.Slot];
+        if (TeamSize(world, task.Team) != 0 || project.Team != task.Team)
+            continue;
+        const int64_t work = WorkProgress(project);
+        if (work != task.Work)
+            Fail(world, failures,
+                 "team " + std::to_string(task.Team) + " has nobody, but the work of its task " +
+                     std::to_string(task.Slot) + " moved from " + std::to_string(task.Work) +
+                     " to " + std::to_string(work));
+    }
+}
+
 } // namespace
 
 THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, GameUi& ui)
@@ -345,8 +385,11 @@ THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, 
         const int32_t year = world.Run.CurrentYear;
         if (options.BeforeWeek)
             options.BeforeWeek(world);
+        const std::vector<THeldTask> held = TasksOfEmptyTeams(world);
         PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
         ++result.Weeks;
+        if (options.CheckEveryWeek)
+            CheckHeldTasks(world, held, result.InvariantFailures);
         if (!world.Run.TerminateRequested &&
             WeekCount(world.Run.CurrentYear, world.Run.CurrentWeek) != before + 1)
             Fail(world, result.InvariantFailures,

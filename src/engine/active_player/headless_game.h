@@ -46,7 +46,8 @@ struct THeadlessOptions {
     std::string LoadFolder;     // a saved game to load instead of a new game
     std::string LoadName;
     // The invariants after every turn, not only each year (and, for a load,
-    // after the week the load plays).
+    // after the week the load plays), and that no task of a team with nobody
+    // in it advanced in the turn.
     bool CheckEveryWeek = false;
     // One summary line per game year, as the year ends.
     std::function<void(const std::string&)> YearLine;

@@ -327,7 +327,8 @@ std::string TeamTaskField(int32_t team)
     return "TGameState.Teams[" + std::to_string(team) + "].Task";
 }
 
-// Who works on task i. A study task holds its student; every other task
+// Who works on task i. A study task holds its student, one of the player's
+// staff (who ends his studies as he leaves it); every other task
 // either no team (-1, or 0 for the contractor of a building) or the one
 // team whose Task names it back: the turn works a task by its team and
 // frees the team when the task ends, so a team that does not name the task
@@ -340,6 +341,10 @@ template <typename Record> void CheckTaskTeam(RecordChecker& check, const Record
         return;
     if (project.Kind == pkStudy) {
         check.Range(project.Team, 1, MaxEmployees, [&] { return field; });
+        if (check.Ok() && record.Employees[project.Team].WorksForPlayer == 0)
+            check.Fail(field + " is " + std::to_string(project.Team) + ", but " +
+                       Indexed("Employees", project.Team) +
+                       " is not on the player's staff to study");
         return;
     }
     check.Range(project.Team, -1, TeamCount, [&] { return field; });

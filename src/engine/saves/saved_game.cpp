@@ -1,7 +1,6 @@
 #include "engine/saves/saved_game.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -301,15 +300,17 @@ void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress&
 
 namespace {
 
-// The characters of a name that may stand in a file name: letters, digits,
-// blanks, "-" and "_" kept, any other character "_"; blanks at the ends
-// dropped.
+// A name as part of a file name: its letters (accented ones included, in
+// the code page of every text and path of the game) and signs are kept;
+// control characters, the path separators and the signs other systems refuse
+// in a file name become "_", so a save copied elsewhere keeps its name. Blanks
+// at the ends are dropped.
 std::string FileNamePart(std::string_view text)
 {
+    constexpr std::string_view refused = "/\\:*?\"<>|\x7F";
     std::string part;
     for (char c : text) {
-        const bool kept =
-            std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' || c == '_';
+        const bool kept = static_cast<unsigned char>(c) >= ' ' && refused.find(c) == refused.npos;
         part += kept ? c : '_';
     }
     return TrimChar(part, ' ');

@@ -116,8 +116,9 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
               const std::string& name, SaveSetStage stopAfter = SaveSetStage::Published);
 
-// A name for a new save: the company name (letters, digits, blanks, "-" and
-// "_" kept), the year and the week, e.g. "Acme Games 1994 week 07.sav".
+// A name for a new save: the company name (its letters kept, what a file
+// name cannot hold as "_"), the year and the week, e.g. "Acme Games 1994 week
+// 07.sav".
 std::string DefaultSaveGameName(const TGameState& state);
 
 // A game's own name, given as its company is founded: the company, the

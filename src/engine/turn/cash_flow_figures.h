@@ -2,7 +2,7 @@
 // The cash-flow rule of the desktop's turn bar: how the company's cash moved
 // over the last week, the running month and the year. The turn bar applies
 // it around each turn it starts, and the turn driver after every week that
-// fast forward continued.
+// fast forward continues after, before the next week runs.
 
 struct TWorld;
 

@@ -173,9 +173,10 @@ void AgeOneYear(uint8_t& age)
 }
 
 // A retired person leaves the player's staff, in a team or not: out of every
-// team and the publishing department, off the payroll, and never hired again.
-// The player's own record stays the player's and in the department, as he
-// stays managing director.
+// team and the publishing department and off the payroll. He refuses the
+// player's interviews from then on, but the recruitment agency may place him
+// again once his cool-down has run out. The player's own record stays the
+// player's and in the department, as he stays managing director.
 void Retire(TWorld& world, int32_t index)
 {
     RemoveEmployeeFromTeams(world, index);
@@ -188,18 +189,36 @@ void Retire(TWorld& world, int32_t index)
     person.CoolDown = 100;
 }
 
+// A line for each team the person is the last member of whose task then
+// waits: the player has to put someone into the team for it to go on.
+std::string TasksLeftWaiting(const TWorld& world, int32_t employee)
+{
+    std::string lines;
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const TTeam& t = world.GameState.Teams[team];
+        if (t.Members[1] != employee || TeamSize(world, team) != 1 ||
+            !TProjectTable::InRange(t.Task) || world.Projects[t.Task].Name.Empty())
+            continue;
+        lines += "\r\nThe team " + t.Name.Str() + " has nobody left: its task " +
+                 world.Projects[t.Task].Name.Str() +
+                 " is on hold until you put an employee into the team.";
+    }
+    return lines;
+}
+
 // Returns true when the player was replaced (the game ends).
 bool AgePlayerEmployee(TWorld& world, int32_t index)
 {
     TEmployee& person = world.Employees[index];
     AgeOneYear(person.Age);
     const std::string name = person.Name.Str();
-    if (person.Age == 69)
+    if (person.Age == RetirementAge - 1)
         OneButtonBox(world.Run, "Pending Retirement",
                      "For age reasons your employee " + name + " will retire next year");
-    if (person.Age == 70) {
+    if (person.Age == RetirementAge) {
         OneButtonBox(world.Run, "Retirement",
-                     "For age reasons your employee " + name + " have retired");
+                     "For age reasons your employee " + name + " have retired" +
+                         TasksLeftWaiting(world, index));
         Retire(world, index);
     }
     if (!IsPlayerRecord(person))

@@ -656,7 +656,9 @@ void CheckTasks(TWorld& world)
 {
     for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
         const TProject& project = world.Projects[slot];
-        if (project.Name.Empty() || project.Finished)
+        // A team the last member left keeps its task without working it: the
+        // task goes on as it was when someone is put back into the team.
+        if (project.Name.Empty() || project.Finished || TaskWaitsForMembers(world, project))
             continue;
         LogVerbose(world.Program, "Checking task:" + project.Name.Str());
         AdvanceProject(world, slot);

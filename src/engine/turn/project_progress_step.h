@@ -9,7 +9,8 @@
 
 struct TWorld;
 
-// Advances every task slot 1..500 by one week.
+// Advances every task slot 1..500 by one week; a task whose team has
+// nobody left waits as it is.
 void CheckTasks(TWorld& world);
 
 // The weekly quality rolls of a game task.

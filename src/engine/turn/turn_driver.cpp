@@ -690,10 +690,14 @@ void NextWeek(TWorld& world, bool /*startedByPlayer*/)
     while (more) {
         more = RunWeek(world);
         weeks.push_back({world.Run.CurrentYear, world.Run.CurrentWeek});
+        // Each week fast forward continues after gets the cash-flow figures
+        // of its own state and date, as a week of the turn bar does: taken
+        // as the run unwinds, every one would see the run's last state, and
+        // the month figure would hold the whole run's movement.
+        if (more)
+            UpdateCashFlowFigures(world);
     }
     for (size_t level = weeks.size(); level-- > 0;) {
-        if (level + 1 < weeks.size())
-            UpdateCashFlowFigures(world);
         Observer().Closing(world.Run.FastForward != 0);
         RunClosingSteps(world, weeks[level], level == 0 ? &guard : nullptr);
     }

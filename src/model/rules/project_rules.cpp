@@ -248,6 +248,15 @@ void ClearProjectSlot(TWorld& world, int32_t slot)
     ClearEngineCopy(project.Engine);
 }
 
+void EndStudiesOf(TWorld& world, int32_t employee)
+{
+    for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
+        const TProject& project = world.Projects[slot];
+        if (!project.Name.Empty() && project.Kind == pkStudy && project.Team == employee)
+            ClearProjectSlot(world, slot);
+    }
+}
+
 int32_t ProjectWorkAmounts(const TWorld& world, int32_t slot, int32_t& coding, int32_t& design,
                            int32_t& graphics)
 {

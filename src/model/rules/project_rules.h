@@ -34,6 +34,9 @@ inline constexpr const char* TaskTableFullText =
 void ShowTaskTableFullNotice(const TGameRun& run);
 // Empties a task slot and sets its team idle.
 void ClearProjectSlot(TWorld& world, int32_t slot);
+// Empties the study tasks that name the person: someone who leaves the
+// player's staff studies for the company no more.
+void EndStudiesOf(TWorld& world, int32_t employee);
 
 // A game task's remaining work per discipline (each at least 1); returns the
 // largest.

@@ -7,6 +7,7 @@
 #include "model/money_format.h"
 #include "model/random.h"
 #include "model/rules/finance_rules.h"
+#include "model/rules/project_rules.h"
 #include "model/rules/warehouse_rules.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
@@ -187,6 +188,12 @@ bool HasIdleTeam(const TWorld& world)
     return false;
 }
 
+bool TaskWaitsForMembers(const TWorld& world, const TProject& project)
+{
+    return project.Kind != pkStudy && project.SubKind != psConstruction &&
+           ValidTeam(project.Team) && TeamSize(world, project.Team) == 0;
+}
+
 int32_t TeamWeeklyCost(const TWorld& world, int32_t team)
 {
     const int32_t size = TeamSize(world, team);
@@ -292,6 +299,7 @@ bool RemoveEmployeeFromTeams(TWorld& world, int32_t employee)
 {
     if (!ValidEmployee(employee))
         return true;
+    EndStudiesOf(world, employee);
     for (int32_t team = 1; team <= TeamCount; ++team) {
         TTeam& t = world.GameState.Teams[team];
         const int32_t size = TeamSize(world, team);
@@ -384,8 +392,9 @@ int32_t StartOfYearStaff(const TWorld& world)
 
 bool AnyoneOlderThan68(const TWorld& world)
 {
-    return std::any_of(world.Employees.begin(), world.Employees.end(),
-                       [](const TEmployee& person) { return person.Age > 68; });
+    return std::any_of(world.Employees.begin(), world.Employees.end(), [](const TEmployee& person) {
+        return person.WorksForPlayer != 0 && person.Age + 1 == RetirementAge;
+    });
 }
 
 void DecayStaffSkills(TWorld& world)

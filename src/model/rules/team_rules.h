@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct TEmployee;
+struct TProject;
 struct TWorld;
 
 #include "model/game_run.h"
@@ -22,6 +23,11 @@ bool ValidTeam(int32_t team);
 bool IsTeamLeader(const TWorld& world, int32_t employee);
 // True when a team with members has no task.
 bool HasIdleTeam(const TWorld& world);
+// True when the task's team has nobody left (its last member retired): the
+// team keeps the task, whose work waits until a member is put back into the
+// team. A study task names its student, not a team, and a building is the
+// contractor's work.
+bool TaskWaitsForMembers(const TWorld& world, const TProject& project);
 // The weekly cost of the team's people: wages and perks are monthly.
 int32_t TeamWeeklyCost(const TWorld& world, int32_t team);
 // The value weighed by the team's spirit (50 is neutral).
@@ -36,7 +42,8 @@ bool AddEmployeeToTeam(TWorld& world, int32_t team, int32_t employee, bool asLea
 // Moves the person from one team to another; refuses with a notice when the
 // target's leader cannot take one more.
 bool MoveEmployeeToTeam(TWorld& world, int32_t employee, int32_t fromTeam, int32_t toTeam);
-// Takes a person who leaves the company out of every team.
+// Takes a person who leaves the company out of every team, and ends the
+// study tasks that name him.
 bool RemoveEmployeeFromTeams(TWorld& world, int32_t employee);
 
 // The best person on the job market for the recruitment agency, or 0.
@@ -63,6 +70,11 @@ void SettleRivalStaffs(TWorld& world);
 // The staff a year starts with, as the annual report counts it: the
 // player's employees and the publishing team, less the player.
 int32_t StartOfYearStaff(const TWorld& world);
+// The age at which the year end retires a person on the player's staff.
+constexpr int32_t RetirementAge = 70;
+// True when the next year end retires someone from the player's staff: a
+// person on it aged 69, who turns 70 then. People on the job market, on a
+// rival's staff or retired are not the player's to lose.
 bool AnyoneOlderThan68(const TWorld& world);
 // Lowers the main skill of the player's staff when a new platform generation
 // emerges.

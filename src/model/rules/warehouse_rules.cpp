@@ -297,6 +297,7 @@ bool RemoveFromPublishingTeam(TWorld& world, int32_t employee)
     // The entries past the moved ones become free, so no one stays listed
     // twice at the end of a full list.
     std::fill(kept, staff.end(), 0);
+    EndStudiesOf(world, employee);
     TEmployee& person = world.Employees[employee];
     person.CoolDown = 100;
     person.WorksForPlayer = 0;

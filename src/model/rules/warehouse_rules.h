@@ -71,7 +71,8 @@ int32_t PublishingTeamSize(const TWorld& world);
 // The number of non-zero staff entries.
 uint8_t CountPublishingStaff(const TWorld& world);
 // Takes the employee out of the publishing staff (the later entries move up
-// and the last entry becomes free) and off the player's payroll. Always true.
+// and the last entry becomes free) and off the player's payroll, ending the
+// study tasks that name him. Always true.
 bool RemoveFromPublishingTeam(TWorld& world, int32_t employee);
 // Settles the staff list that edited saves left, as the hiring and the
 // leaving keep it: from entry 1 on and once each, the player's own record

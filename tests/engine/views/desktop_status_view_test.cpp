@@ -320,6 +320,15 @@ TEST_F(DesktopStatusViewTest, WarningLineLastTestThatHoldsWins)
          wtNone},
         {"someone aged 69", [&] { world->Employees[2].Age = 69; },
          "Warning: Employee(s) will retire next year(age)", staffHint, wtStaff},
+        {"people over 68 only on the market, a rival's staff or retired",
+         [&] {
+             world->Employees[20].Age = 69;
+             world->Employees[21].Age = 80;
+             world->Employees[21].Employer = 3;
+             world->Employees[22].Age = 70;
+             world->Employees[22].Refuses = 1;
+         },
+         "No warnings this week", "", wtNone},
         {"two people in 1980 week 4",
          [&] {
              world->Employees[3].WorksForPlayer = 0;

@@ -1,0 +1,161 @@
+// People leaving the staff of a started game: a team whose only member
+// retires at the game's own year end keeps its game, which waits with nobody
+// to work it, and the player is told; someone moved into the team takes the
+// game up where it stopped. A student who leaves leaves no study task.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/program_world.h"
+#include "engine/active_player/active_plan.h"
+#include "engine/active_player/active_player_ui.h"
+#include "engine/active_player/headless_game.h"
+#include "engine/active_player/play_step_commands.h"
+#include "engine/commands/hiring_commands.h"
+#include "engine/commands/staff_commands.h"
+#include "engine/commands/study_commands.h"
+#include "engine/turn/turn_trigger.h"
+#include "model/code_sets.h"
+#include "model/hiring_state.h"
+#include "model/rules/team_rules.h"
+#include "model/world.h"
+#include "support/shipped_game_test.h"
+#include "support/started_game.h"
+#include "test_support.h"
+
+namespace {
+
+class StaffLeaving : public vxtest::ShippedGameTest {
+protected:
+    // How far a game has got, and what it has cost.
+    struct TGameProgress {
+        int32_t workDone, programming, design, graphics, cost;
+        bool operator==(const TGameProgress&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const TGameProgress& p)
+        {
+            return out << "done " << p.workDone << ", left " << p.programming << "/" << p.design
+                       << "/" << p.graphics << ", cost " << p.cost;
+        }
+    };
+    static TGameProgress ProgressOf(const TProject& task)
+    {
+        return {task.WorkDone, task.Game.WorkLeftProgramming, task.Game.WorkLeftDesign,
+                task.Game.WorkLeftGraphics, task.Cost};
+    }
+
+    static void PlayWeek() { PlayTurnFromTurnBar(World(), TTurnTrigger::NextWeek); }
+
+    // The company of seed 33 as it starts in 1985, its founder alone in team 1.
+    void StartCompany()
+    {
+        THeadlessOptions options;
+        options.Seed = 33;
+        options.StartYear = 1985;
+        options.UntilYear = 1985;
+        options.PlayTimeFolder = temp.path();
+        vxtest::PlayOnce(World(), options, ui);
+    }
+
+    // A programmer found by the agency and put into the team; 0 when the
+    // agency or the team refused.
+    static int32_t HireInto(int32_t team)
+    {
+        TWorld& world = World();
+        THiringState& hiring = world.Program.Hiring;
+        BeginAgencySearch(hiring, epProgrammer, 50000, 1);
+        if (!AgencySearch(world, hiring, false).Ok || !AgencyHire(world, hiring).Ok)
+            return 0;
+        const int32_t person = hiring.AgencyCandidate;
+        return AgencyAssign(world, hiring, team).Ok ? person : 0;
+    }
+
+    bool Told(const std::string& line) const
+    {
+        const auto& events = ui.Events();
+        return std::any_of(events.begin(), events.end(), [&](const auto& event) {
+            return event.kind == "ShowBox" && event.caption == "Retirement" &&
+                   event.text.find(line) != std::string::npos;
+        });
+    }
+
+    vxtest::TempDir temp;
+    ActivePlayerUi ui{World()};
+};
+
+TEST_F(StaffLeaving, ARetiredLastMemberLeavesTheGameWaitingUntilSomeoneIsMovedIntoTheTeam)
+{
+    StartCompany();
+    TWorld& world = World();
+    const std::optional<TGameWizardState> plan = PlanGame(world, 1);
+    ASSERT_TRUE(plan.has_value());
+    TPlayStep start;
+    start.Kind = TPlayStepKind::StartGame;
+    start.Wizard = *plan;
+    ASSERT_TRUE(ApplyPlayStep(world, start).Ok);
+    TTeam& team = world.GameState.Teams[1];
+    const int32_t slot = team.Task;
+    ASSERT_GT(slot, 0);
+    TProject& task = world.Projects[slot];
+    // Enough work that the game is still being made at the year's end.
+    task.Game.WorkLeftProgramming = task.Game.WorkLeftDesign = task.Game.WorkLeftGraphics = 1000000;
+    // The team is cut to its leader, aged 69; the others move to team 2,
+    // the last of them as a member whom the player may move back.
+    ASSERT_GE(TeamSize(world, 1), 3) << "the company starts with a team of three";
+    while (TeamSize(world, 1) > 1)
+        ASSERT_TRUE(MoveTeamMember(world, team.Members[2], 1, 2).Ok);
+    const int32_t member = world.GameState.Teams[2].Members[TeamSize(world, 2)];
+    world.Employees[team.Members[1]].Age = 69;
+
+    const int32_t year = world.Run.CurrentYear;
+    while (world.Run.CurrentYear == year && !world.Run.TerminateRequested)
+        PlayWeek();
+    ASSERT_EQ(world.Run.CurrentYear, year + 1);
+    EXPECT_EQ(TeamSize(world, 1), 0);
+    EXPECT_EQ(team.Task, slot);
+    EXPECT_EQ(task.Team, 1);
+    EXPECT_TRUE(Told("The team " + team.Name.Str() + " has nobody left: its task " +
+                     task.Name.Str() + " is on hold until you put an employee into the team."));
+
+    const TGameProgress held = ProgressOf(task);
+    for (int week = 0; week < 6; ++week) {
+        PlayWeek();
+        EXPECT_EQ(ProgressOf(task), held) << "week " << world.Run.CurrentWeek;
+    }
+
+    ASSERT_TRUE(MoveTeamMember(world, member, 2, 1).Ok);
+    ASSERT_EQ(TeamSize(world, 1), 1);
+    EXPECT_EQ(team.Task, slot);
+    PlayWeek();
+    EXPECT_GT(task.WorkDone, held.workDone);
+    EXPECT_LT(task.Game.WorkLeftProgramming, held.programming);
+}
+
+// A study task holds its student, one of the staff: the weekly check takes
+// it as a load does, and firing the student ends it.
+TEST_F(StaffLeaving, AStudyTaskPassesTheWeeklyCheckAndEndsWhenTheStudentIsFired)
+{
+    StartCompany();
+    TWorld& world = World();
+    const int32_t student = HireInto(1);
+    ASSERT_NE(student, 0);
+    ASSERT_TRUE(StartStudy(world, student, TStudySubject::Programming).Ok);
+    const auto studyTasks = [&world, student] {
+        int32_t count = 0;
+        for (const TProject& task : world.Projects)
+            count += !task.Name.Empty() && task.Kind == pkStudy && task.Team == student ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(studyTasks(), 1);
+    EXPECT_EQ(CheckWorldInvariants(world), std::vector<std::string>{});
+
+    ASSERT_TRUE(FireEmployee(world, student).Ok);
+    EXPECT_EQ(studyTasks(), 0);
+    EXPECT_EQ(CheckWorldInvariants(world), std::vector<std::string>{});
+}
+
+} // namespace

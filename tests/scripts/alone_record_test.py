@@ -93,7 +93,7 @@ class Fixture:
             write(self.root / name, text)
         self.search[0].mkdir()
         (self.root / "scripts").mkdir()
-        for name in ("check_alone.py", "alone_record.py"):
+        for name in ("check_alone.py", "alone_record.py", "alone_lookups.py"):
             shutil.copy(SCRIPTS / name, self.root / "scripts" / name)
         write(self.root / ".gitignore", "build/\n")
         self.write_commands({})

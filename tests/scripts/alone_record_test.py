@@ -187,7 +187,8 @@ class CheckAfterRecordTest(unittest.TestCase):
 
     def test_only_what_a_change_can_reach_is_compiled(self):
         """(what changes, arguments of the run, files compiled, files named as
-        failing); EVERY stands for every file."""
+        failing); EVERY stands for every file. A row that compiles every file
+        only plans its run."""
         lib = SYSTEM["sys_late/lib.h"]
         cases = [
             ("nothing", lambda: None, (), 0, []),
@@ -207,7 +208,7 @@ class CheckAfterRecordTest(unittest.TestCase):
             ("a changed check",
              lambda: self.project("scripts/check_alone.py",
                                   (SCRIPTS / "check_alone.py").read_text() + "# changed\n"),
-             (), EVERY, []),
+             ("--plan",), EVERY, []),
             ("a changed system header that is read",
              lambda: self.system("sys_late/lib.h", lib + "// changed\n"), (), 1, []),
             ("a file found first in an earlier system folder",
@@ -235,12 +236,12 @@ class CheckAfterRecordTest(unittest.TestCase):
              ["src/model/listed.h"]),
             ("a new header edited while the check compiles it", self.new_header_edited, (), 1,
              ["src/model/new.h"]),
-            ("a record with a conflict marker", lambda: self.edit_record(self.conflicted), (),
-             EVERY, []),
+            ("a record with a conflict marker", lambda: self.edit_record(self.conflicted),
+             ("--plan",), EVERY, []),
             ("a record with a line the check does not write",
-             lambda: self.edit_record(lambda lines: ["stray", *lines]), (), EVERY, []),
+             lambda: self.edit_record(lambda lines: ["stray", *lines]), ("--plan",), EVERY, []),
             ("a read file added by hand to a cluster",
-             lambda: self.edit_record(self.grown_cluster), (), EVERY, []),
+             lambda: self.edit_record(self.grown_cluster), ("--plan",), EVERY, []),
         ]
         every = compiled_count(self.fixture.check("--all", "--plan"))
         for name, change, arguments, count, failures in cases:

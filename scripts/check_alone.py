@@ -169,9 +169,11 @@ def first_include(source, command):
     if not match:
         return None
     for root in [source.parent, *map(Path, alone_lookups.include_folders(command[1]))]:
-        candidate = (root / match.group(1)).resolve()
+        # Walked on disk before it is resolved, as a `..` needs the folder
+        # before it.
+        candidate = root / match.group(1)
         if candidate.is_file():
-            return candidate if in_project(candidate) else None
+            return candidate.resolve() if in_project(candidate.resolve()) else None
     return None
 
 

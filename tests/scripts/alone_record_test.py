@@ -220,8 +220,9 @@ class CheckAfterRecordTest(unittest.TestCase):
             ("a project header found first beside its includer",
              lambda: self.project("src/app/model/comment_target.h", "#pragma once\n"), (), 2,
              ["src/app/comment.cpp"]),
+            # midpath.cpp now finds src/app/mid.h, so src/mid.h compiles alone.
             ("a new folder under a mid-path ..",
-             lambda: (self.fixture.root / "src/app/parts").mkdir(), (), 1,
+             lambda: (self.fixture.root / "src/app/parts").mkdir(), (), 2,
              ["src/app/midpath.cpp"]),
             ("a .gch beside a read header", lambda: self.fixture.precompile("model/value.h"), (),
              1, ["src/model/value.h.gch"]),

@@ -27,9 +27,9 @@ shots: bench
 		--until-year 1987 --shots build/shots
 
 # Checks what can have changed since the record of the last check that every
-# source and header compiles on its own, and records the committed tree it
-# passed on (commit scripts/check_alone_record.txt afterwards); ALONE=--all
-# checks every file.
+# source and header compiles on its own, and records what passed in
+# scripts/check_alone_record.txt, on a tree without uncommitted changes
+# (commit the record afterwards); ALONE=--all checks every file.
 check-alone: setup
 	cmake --preset test
 	python3 scripts/check_alone.py build/test --record $(ALONE)

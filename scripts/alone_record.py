@@ -12,51 +12,49 @@ followed here too.
 A record keeps the compiler's identity (its version, its program, its
 search list) and the check's own digest; for each file that passed, its
 command's key and the files its compile read; and for each read file three
-digests: of its text, of the files that stand where a lookup for it could
-find another file first (its path's every ending, in every folder a lookup
-can search, the parents of those folders included for `..`), and of the
-answers of the __has_include probes its text makes. A file is compiled
-again when it is new, when its command changed, or when one of its read
-files differs in any of the three; every file is when the identity
-differs. Leaving out the others is exact: their compile reads the same
-texts, and no lookup it makes can find anything else, since a lookup's
-answer changes only when a file appears or disappears where it searches,
-and each of those places is watched. A file of a package the project never
-reads changes none of it.
+digests (see alone_lookups.py): of its text, of the files that stand where a
+lookup for it could find another file first, and of the answers of the
+__has_include probes its text makes. A file is compiled again when it is
+new, when its command changed, or when one of its read files differs in any
+of the three; every file is when the identity differs. Leaving out the
+others is exact: their compile reads the same texts, and no lookup it makes
+can find anything else, since a lookup's answer changes only when a file
+appears or disappears where it searches, and each of those places is
+watched. A file of a package the project never reads changes none of it.
+
+A record states what was compiled: a file whose read files, or what their
+lookups found, changed after the run began is left out of it, to be
+compiled again by the next run.
+
+Read files that the same checked files read form a cluster named by the
+digest of its members, and the lines are sorted by name, so a record made
+again changes only the lines of what changed. A record with a line the
+check does not write (a merge's conflict marker, say) is not read.
 """
 
 import hashlib
 import os
-import re
 import shutil
 import subprocess
 from dataclasses import dataclass, field
 from pathlib import Path
 
+import alone_lookups
+from alone_lookups import digest
+
 # The check itself: a change to how files are checked invalidates a record.
-CHECKERS = ("scripts/check_alone.py", "scripts/alone_record.py")
+CHECKERS = ("scripts/check_alone.py", "scripts/alone_record.py", "scripts/alone_lookups.py")
 # The target name the check gives each compile's dependency output.
 DEPENDENCY_TARGET = "dependencies"
-PROBE_MACROS = ("__has_include", "__has_include_next")
-# `#define WRAPPER(x) ... __has_include(x)`: a probe spelled through a macro.
-PROBE_WRAPPER = re.compile(r"#\s*define\s+(\w+)\s*\(\s*(\w+)\s*\)[^\n]*?"
-                           r"__has_include(?:_next)?\s*\(\s*\2\s*\)")
-# A probe's argument: a literal name, else the text up to its parenthesis.
-PROBE_ARGUMENT = r'\s*\(\s*(<[^>\n]*>|"[^"\n]*"|[^)\n]*)\)'
-DEFINE_LINE = re.compile(r"^\s*#\s*define\b", re.MULTILINE)
-# A probe whose answer cannot be computed: its readers never hold.
-UNKNOWN = "?"
 # How many names a message shows of a longer list.
 SHOWN_NAMES = 3
+# The length of a cluster's name, a digest of its members.
+CLUSTER_NAME_LENGTH = 12
 
 
 def git(root, *arguments):
     result = subprocess.run(["git", *arguments], cwd=root, capture_output=True, text=True)
     return result.stdout if result.returncode == 0 else None
-
-
-def digest(data):
-    return hashlib.sha256(data).hexdigest()[:16]
 
 
 def command_key(command, root, build_dir):
@@ -65,19 +63,6 @@ def command_key(command, root, build_dir):
     compiler, flags = command
     text = "\0".join((compiler, *flags))
     return digest(text.replace(str(build_dir), "<build>").replace(str(root), "<root>").encode())
-
-
-def search_list(compiler):
-    """The folders the compiler searches for <...> includes, in order."""
-    result = subprocess.run([compiler, "-xc++", "-E", "-v", os.devnull],
-                            capture_output=True, text=True)
-    lines = result.stderr.splitlines()
-    try:
-        start = lines.index("#include <...> search starts here:") + 1
-        end = lines.index("End of search list.")
-    except ValueError:
-        return []
-    return [os.path.normpath(line.strip()) for line in lines[start:end]]
 
 
 def program_digest(compiler):
@@ -102,7 +87,8 @@ def identity(root, compilers):
         version = subprocess.run([compiler, "--version"], capture_output=True, text=True)
         aspects[f"the compiler's version ({compiler})"] = version.stdout.partition("\n")[0]
         aspects[f"the compiler's program ({compiler})"] = program_digest(compiler)
-        aspects[f"the compiler's search list ({compiler})"] = ":".join(search_list(compiler))
+        aspects[f"the compiler's search list ({compiler})"] = ":".join(
+            alone_lookups.search_list(compiler))
     return aspects
 
 
@@ -141,29 +127,6 @@ def dependency_paths(text):
     return paths
 
 
-class Places:
-    """Turns a path into a record's key and back: a path in the build folder
-    as <build>/..., one in the tree relative to it, any other absolute, so a
-    record made in one clone holds in another."""
-
-    def __init__(self, root, build_dir):
-        self.root = os.path.normpath(root)
-        self.build = os.path.normpath(build_dir)
-
-    def key(self, path):
-        path = os.path.normpath(path)
-        if path == self.build or path.startswith(self.build + os.sep):
-            return "<build>" + path[len(self.build):]
-        if path.startswith(self.root + os.sep):
-            return path[len(self.root) + 1:]
-        return path
-
-    def path(self, key):
-        if key.startswith("<build>"):
-            return self.build + key[len("<build>"):]
-        return key if os.path.isabs(key) else os.path.join(self.root, key)
-
-
 @dataclass
 class Entry:
     command: str
@@ -178,36 +141,68 @@ class Record:
     folders: list
     states: dict = field(default_factory=dict)
     entries: dict = field(default_factory=dict)
-    commit: str = ""
+
+
+class Unreadable(Exception):
+    """A record the check did not write as it stands."""
 
 
 def read(path):
-    """The record stored at the path, or None when there is none."""
+    """The record stored at the path, or None when there is none; raises
+    Unreadable for a record that holds anything the check does not write."""
     if not path.is_file():
         return None
     record = Record({}, [])
+    clusters, files = {}, {}
     text = path.read_text(encoding="utf-8", errors="surrogateescape")
-    clusters = {}
-    for line in text.splitlines():
-        kind, _, rest = line.partition(" ")
-        if kind == "commit":
-            record.commit = rest
-        elif kind == "identity":
-            aspect, _, value = rest.partition("\t")
-            record.identity[aspect] = value
-        elif kind == "folder":
-            record.folders.append(rest)
-        elif kind == "read":
-            cluster, text_digest, shadows, probes, key = rest.split(" ", 4)
-            record.states[key] = (text_digest, shadows, probes)
-            clusters.setdefault(cluster, set()).add(key)
-        elif kind == "file":
-            command, groups, name = rest.split(" ", 2)
-            reads = set()
-            for cluster in groups.split(","):
-                reads |= clusters.get(cluster, set())
-            record.entries[name] = Entry(command, frozenset(reads))
-    return record if record.identity else None
+    for number, line in enumerate(text.splitlines(), 1):
+        if not read_line(line, record, clusters, files):
+            raise Unreadable(f"its line {number} is not one the check writes: {line[:60]!r}")
+    for cluster, members in clusters.items():
+        if cluster != cluster_name(members):
+            raise Unreadable(f"its cluster {cluster} is not named by its read files")
+    for name, (command, groups) in files.items():
+        if not set(groups) <= clusters.keys():
+            raise Unreadable(f"the line of {name} names a cluster it does not define")
+        reads = frozenset().union(*(clusters[cluster] for cluster in groups))
+        record.entries[name] = Entry(command, reads)
+    if not record.identity:
+        raise Unreadable("it holds no identity")
+    return record
+
+
+def read_line(line, record, clusters, files):
+    """Takes one line into the record; False for a line the check does not
+    write or one that repeats a name."""
+    kind, _, rest = line.partition(" ")
+    fields = rest.split(" ")
+    if line.startswith("# "):
+        return True
+    if kind == "identity" and "\t" in rest:
+        aspect, _, value = rest.partition("\t")
+        record.identity[aspect] = value
+        return True
+    if kind == "folder" and rest:
+        record.folders.append(rest)
+        return True
+    if kind == "read" and len(fields) >= 5 and all(fields[:4]):
+        cluster, text_digest, shadows, probes, key = rest.split(" ", 4)
+        if key in record.states:
+            return False
+        record.states[key] = (text_digest, shadows, probes)
+        clusters.setdefault(cluster, set()).add(key)
+        return True
+    if kind == "file" and len(fields) >= 3 and all(fields[:2]):
+        command, groups, name = rest.split(" ", 2)
+        if name in files:
+            return False
+        files[name] = (command, groups.split(","))
+        return True
+    return False
+
+
+def cluster_name(members):
+    return digest("\n".join(sorted(members)).encode())[:CLUSTER_NAME_LENGTH]
 
 
 def write(path, record, heading):
@@ -217,131 +212,20 @@ def write(path, record, heading):
     for name, entry in record.entries.items():
         for key in entry.reads:
             readers.setdefault(key, []).append(name)
-    cluster_of, numbers = {}, {}
-    for key in sorted(readers):
-        group = tuple(sorted(readers[key]))
-        cluster_of[key] = numbers.setdefault(group, len(numbers))
+    members = {}
+    for key, names in readers.items():
+        members.setdefault(tuple(sorted(names)), set()).add(key)
+    cluster_of = {key: cluster_name(keys) for keys in members.values() for key in keys}
     lines = [f"# {line}" for line in heading]
-    if record.commit:
-        lines.append(f"commit {record.commit}")
     lines += [f"identity {aspect}\t{value}" for aspect, value in sorted(record.identity.items())]
     lines += [f"folder {folder}" for folder in sorted(record.folders)]
     lines += [f"read {cluster_of[key]} {' '.join(record.states[key])} {key}"
-              for key in sorted(readers, key=lambda key: (cluster_of[key], key))]
+              for key in sorted(readers)]
     for name in sorted(record.entries):
         entry = record.entries[name]
         groups = sorted({cluster_of[key] for key in entry.reads})
-        lines.append(f"file {entry.command} {','.join(map(str, groups))} {name}")
+        lines.append(f"file {entry.command} {','.join(groups)} {name}")
     path.write_text("\n".join(lines) + "\n", encoding="utf-8", errors="surrogateescape")
-
-
-def with_parents(folders):
-    """The folders and every folder above them: a `..` in an include can
-    reach any of those."""
-    closed = set()
-    for folder in folders:
-        while folder not in closed:
-            closed.add(folder)
-            folder = os.path.dirname(folder)
-    return closed
-
-
-class Lookups:
-    """The state of each read file of a record, over the folders a lookup
-    of the record's compiles can search."""
-
-    def __init__(self, record, places, texts):
-        self.places = places
-        self.texts = texts
-        reads = set().union(*(entry.reads for entry in record.entries.values()))
-        folders = {places.path(key) for key in record.folders}
-        folders |= {os.path.dirname(places.path(key)) for key in reads}
-        self.folders = with_parents(folders)
-        self.folders_holding = {}
-        for folder in self.folders:
-            try:
-                names = os.listdir(folder)
-            except OSError:
-                continue
-            for name in names:
-                self.folders_holding.setdefault(name, []).append(folder)
-        self.wrappers = set()
-        for key in reads:
-            text = texts.text(places.path(key))
-            if "__has_include" in text:
-                self.wrappers |= {match.group(1) for match in PROBE_WRAPPER.finditer(text)}
-
-    def state(self, key):
-        path = self.places.path(key)
-        return self.texts.digest(path), self.shadows(path), self.probes(path)
-
-    def found(self, name, folders):
-        """The keys of the files `name` names in any of the folders."""
-        first = name.split("/", 1)[0]
-        candidates = folders if first in ("..", ".") else self.folders_holding.get(first, [])
-        found = set()
-        for folder in candidates:
-            path = os.path.normpath(os.path.join(folder, name))
-            if os.path.exists(path):
-                found.add(self.places.key(path))
-        return found
-
-    def shadows(self, path):
-        """A digest of the other files a lookup that found this one could find
-        instead: each ending of its path, in every folder."""
-        parts = path.split(os.sep)
-        found = set()
-        for start in range(1, len(parts)):
-            found |= self.found("/".join(parts[start:]), self.folders)
-        found.discard(self.places.key(path))
-        return digest("\n".join(sorted(found)).encode())
-
-    def probes(self, path):
-        """A digest of the answers of the file's __has_include probes, or
-        UNKNOWN when one names its file through something the check cannot
-        read."""
-        text = self.texts.text(path)
-        macros = [macro for macro in (*PROBE_MACROS, *self.wrappers) if macro in text]
-        answers = []
-        for macro in macros:
-            for match in re.finditer(rf"\b{macro}{PROBE_ARGUMENT}", text):
-                argument = match.group(1).strip()
-                if argument[:1] in ('"', "<"):
-                    folders = self.folders | {os.path.dirname(path)}
-                    answers.append(f"{argument} {sorted(self.found(argument[1:-1], folders))}")
-                elif not self.in_define(text, match.start()):
-                    return UNKNOWN
-        return digest("\n".join(sorted(answers)).encode())
-
-    @staticmethod
-    def in_define(text, offset):
-        """True for a probe in a macro's definition: a wrapper's body or a
-        fallback for compilers without probes, not a probe of its own."""
-        start = text.rfind("\n", 0, offset) + 1
-        return bool(DEFINE_LINE.match(text, start))
-
-
-class Texts:
-    """Each file's text and its digest, read once."""
-
-    def __init__(self):
-        self.data = {}
-
-    def raw(self, path):
-        if path not in self.data:
-            try:
-                self.data[path] = Path(path).read_bytes()
-            except OSError:
-                self.data[path] = None
-        return self.data[path]
-
-    def text(self, path):
-        data = self.raw(path)
-        return "" if data is None else data.decode("utf-8", errors="replace")
-
-    def digest(self, path):
-        data = self.raw(path)
-        return "missing" if data is None else digest(data)
 
 
 @dataclass
@@ -373,10 +257,10 @@ def plan(keys, records, current_identity, places, texts):
             verb = "differs" if len(differences) == 1 else "differ"
             reasons.append(f"{label} does not hold here: {', '.join(differences)} {verb}")
             continue
-        lookups = Lookups(record, places, texts)
+        lookups = alone_lookups.Lookups(record.folders, record.states, places, texts)
         states = {key: lookups.state(key) for key in record.states}
         changed = {key for key, state in states.items() if state != record.states[key]}
-        unknown |= {key for key, state in states.items() if state[2] == UNKNOWN}
+        unknown |= {key for key, state in states.items() if state[2] == alone_lookups.UNKNOWN}
         changed_reads |= changed
         for name, entry in record.entries.items():
             if name not in keys or name in holding:
@@ -412,21 +296,28 @@ def changed_reasons(changed, unknown, places):
     return reasons
 
 
-def merged(keys, compiled, holding, current_identity, folders, places, texts):
+def merged(keys, compiled, holding, current_identity, folders, places, texts, mark):
     """The record after a run that passed: the new entry of each file
-    compiled, the holding entry of every other file."""
+    compiled, the holding entry of every other file, less the entries of
+    files whose read files, or what their lookups found, changed at or after
+    the mark (the run's start, as a change time): what they compiled is not
+    what stands now. Also the names of the files left out."""
     record = Record(current_identity, sorted(folders))
     for name, command in keys.items():
         if name in compiled:
             record.entries[name] = Entry(command, frozenset(compiled[name]))
         else:
             record.entries[name] = holding[name]
-    lookups = Lookups(record, places, texts)
-    for entry in record.entries.values():
-        for key in entry.reads:
-            if key not in record.states:
-                record.states[key] = lookups.state(key)
-    return record
+    reads = set().union(*(entry.reads for entry in record.entries.values()))
+    lookups = alone_lookups.Lookups(record.folders, reads, places, texts)
+    record.states = {key: lookups.state(key) for key in reads}
+    changed = {key for key in reads if lookups.changed_since(key, mark)}
+    left_out = sorted(name for name, entry in record.entries.items() if entry.reads & changed)
+    for name in left_out:
+        del record.entries[name]
+    kept = set().union(*(entry.reads for entry in record.entries.values()))
+    record.states = {key: state for key, state in record.states.items() if key in kept}
+    return record, left_out
 
 
 def tree_is_clean(root, ignored):

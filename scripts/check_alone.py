@@ -5,18 +5,22 @@ breaks in a build without unity batches (or in another batch) while the
 unity batches, which put other sources in front of it, still build.
 
 Usage: check_alone.py BUILD_DIR [--jobs N] [--all] [--plan] [--record] [FILE...]
+(files and options in any order).
 By default it compiles what can compile differently since a check that
 passed (see alone_record.py): each compile's own dependency output tells
 which files it read, and a file is compiled again when it is new, its
 command changed, or a file its compile read, a file that could now be found
-before one of those, or a __has_include answer changed. Two records can
+before one of those, or a __has_include answer changed; a file whose read
+files change while the check runs is not recorded. Two records can
 say a file passed: the committed one (scripts/check_alone_record.txt) and
 this machine's, which each run that passes leaves in BUILD_DIR, so a machine
 whose compiler or system headers differ from the committed record's pays the
 whole check once. --all checks every file; --plan says what a run would
 compile and compiles nothing. --record, after a check that passed on a
-committed tree, writes the committed record (commit it afterwards). Named
-files: only those, and no record is written.
+tree with no uncommitted change, writes the committed record (commit it
+afterwards). Named files: only those, and no record is written. A check
+fails while a compile finds a precompiled header (.gch) where it looks for
+a header: GCC would read it instead of the header's text.
 
 The flags come from BUILD_DIR/compile_commands.json: a source takes those
 of its own compile command (a unity batch's, for the sources it includes),
@@ -45,6 +49,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import alone_lookups
 import alone_record
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -59,6 +64,11 @@ SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
 SHOWN_LINES = 25
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
 QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"]+)"')
+# What -H prints: a header it reads, a precompiled header it takes or
+# refuses, and the headers that lack an include guard, which end its output.
+HEADER_LINE = re.compile(r"\.+ ")
+PRECOMPILED_LINE = re.compile(r"[!x] (.+)")
+HEADER_GUARD_NOTE = "Multiple include guards may be useful for:"
 # The meta-object file a source with a Qt object of its own includes last;
 # the build makes it, so a check before the build finds none.
 MOC_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+\.moc)"', re.MULTILINE)
@@ -158,12 +168,12 @@ def first_include(source, command):
     match = QUOTED_INCLUDE.fullmatch(first_line(source))
     if not match:
         return None
-    roots = [source.parent] + [Path(flag[2:]) for flag in command[1]
-                               if flag.startswith("-I") and len(flag) > 2]
-    for root in roots:
-        candidate = (root / match.group(1)).resolve()
+    for root in [source.parent, *map(Path, alone_lookups.include_folders(command[1]))]:
+        # Walked on disk before it is resolved, as a `..` needs the folder
+        # before it.
+        candidate = root / match.group(1)
         if candidate.is_file():
-            return candidate if in_project(candidate) else None
+            return candidate.resolve() if in_project(candidate.resolve()) else None
     return None
 
 
@@ -193,12 +203,12 @@ def stand_in_moc_files(work, folder):
 
 def compile_alone(path, command, work_folder):
     """Compiles a source, or a one-line file that includes a header, and
-    returns the status, the compiler's messages and the files it read (the
-    meta-object stand-ins left out)."""
+    returns the status, the compiler's messages, the files it read (the
+    meta-object stand-ins left out) and the precompiled headers it found."""
     moc_folder = work_folder / "moc"
-    dependencies = work_folder / f"{alone_record.digest(str(path).encode())}.d"
+    dependencies = work_folder / f"{alone_lookups.digest(str(path).encode())}.d"
     arguments = [*arguments_for(path, command), "-iquote", str(moc_folder), "-fsyntax-only",
-                 "-MD", "-MF", str(dependencies), "-MT", alone_record.DEPENDENCY_TARGET]
+                 "-H", "-MD", "-MF", str(dependencies), "-MT", alone_record.DEPENDENCY_TARGET]
     if path.suffix in HEADER_SUFFIXES:
         stub = f'#include "{include_name(path)}"\n'
         result = subprocess.run([*arguments, "-x", "c++", "-"], input=stub,
@@ -206,12 +216,28 @@ def compile_alone(path, command, work_folder):
     else:
         result = subprocess.run([*arguments, str(path)], capture_output=True, text=True,
                                 cwd=ROOT)
+    messages, precompiled = split_header_list(result.stderr)
     read = []
     if result.returncode == 0:
         text = dependencies.read_bytes().decode("utf-8", errors="surrogateescape")
         read = [ROOT / name for name in alone_record.dependency_paths(text)]
         read = [name for name in read if moc_folder not in name.parents]
-    return path, result.returncode, result.stderr, read
+    return path, result.returncode, messages, read, precompiled
+
+
+def split_header_list(output):
+    """The compiler's messages without the list of headers that -H prints,
+    and the precompiled headers that list names: `!` for one taken in a
+    header's place, `x` for one found and refused."""
+    messages, precompiled = [], []
+    for line in output.splitlines():
+        if line == HEADER_GUARD_NOTE:
+            break
+        if match := PRECOMPILED_LINE.match(line):
+            precompiled.append(Path(match.group(1)))
+        elif not HEADER_LINE.match(line):
+            messages.append(line)
+    return "\n".join(messages), precompiled
 
 
 def project_files():
@@ -224,7 +250,7 @@ def unrecordable(files):
     return [path for path in files if "\n" in str(path.relative_to(ROOT))]
 
 
-def plan(files, commands):
+def checks_of(files, commands):
     """Each file's check as (file, command, prover): a source with its own
     command; a header that a source includes first with that source's
     command and the source as its prover (compiling the source compiles the
@@ -255,26 +281,6 @@ def plan(files, commands):
     return checks, unguarded, unplaced
 
 
-def include_folders(flags):
-    """The folders a command's -I, -isystem and -iquote flags name."""
-    folders = set()
-    for flag, following in zip(flags, [*flags[1:], ""]):
-        for option in ("-isystem", "-iquote", "-I"):
-            if flag.startswith(option):
-                folders.add(flag[len(option):] or following)
-                break
-    return folders
-
-
-def search_folders(commands, compilers):
-    """Every folder a compile of the check can search: the compilers' own,
-    each command's include folders and the checked folders."""
-    folders = {folder for compiler in compilers for folder in alone_record.search_list(compiler)}
-    for _, flags in commands.values():
-        folders |= include_folders(flags)
-    return folders | {str(ROOT / folder) for folder in FOLDERS}
-
-
 def selection(args, files, keys, identity, places, texts):
     """The files to compile, the plan they come from (None for named files
     or --all) and a line saying why those."""
@@ -283,8 +289,9 @@ def selection(args, files, keys, identity, places, texts):
         return named, None, f"{len(named)} files named"
     if args.all:
         return set(files), None, "every file"
-    records = [("the committed record", alone_record.read(RECORD)),
-               ("this machine's record", alone_record.read(args.build_dir / LOCAL_RECORD_NAME))]
+    records = [(label, readable(label, path)) for label, path in
+               (("the committed record", RECORD),
+                ("this machine's record", args.build_dir / LOCAL_RECORD_NAME))]
     found = alone_record.plan(keys, records, identity, places, texts)
     selected = {path for path in files if path.relative_to(ROOT).as_posix() in found.selected}
     held = len(files) - len(selected)
@@ -293,7 +300,18 @@ def selection(args, files, keys, identity, places, texts):
     return selected, found, f"{scope}: {why}"
 
 
-def report(failed, unguarded, unplaced):
+def readable(label, path):
+    """The record at the path, or None when there is none or it holds what
+    the check does not write (then no file holds by it)."""
+    try:
+        return alone_record.read(path)
+    except alone_record.Unreadable as error:
+        print(f"check_alone: {label} ({path}) is not used, {error}; no file holds by it",
+              flush=True)
+        return None
+
+
+def report(failed, unguarded, unplaced, precompiled):
     for path, output in failed:
         lines = output.splitlines()
         print(f"--- {path.relative_to(ROOT)} does not compile on its own:", file=sys.stderr)
@@ -306,42 +324,55 @@ def report(failed, unguarded, unplaced):
     for path in unplaced:
         print(f"--- {path.relative_to(ROOT)}: no compile command of its own, its folder or "
               "library to take flags from", file=sys.stderr)
+    for path in precompiled:
+        print(f"--- {shown_path(path)}: a precompiled header where a compile looks for a "
+              "header, which it reads instead of the header's text; delete it", file=sys.stderr)
 
 
-def remember(args, checks, results, plan, context):
+def shown_path(path):
+    path = Path(path)
+    return path.relative_to(ROOT) if ROOT in path.parents else path
+
+
+def remember(args, checks, results, chosen, context):
     """Writes this machine's record after a run that passed, and with
-    --record the committed one, for a committed tree."""
-    build_dir, keys, identity, folders, places, texts = context
-    reads = {path: read for path, _, _, read in results}
+    --record the committed one, for a tree without uncommitted changes."""
+    build_dir, keys, identity, folders, places, texts, mark = context
+    reads = {path: read for path, _, _, read, _ in results}
     compiled = {}
     for path, _, prover in checks:
         name = path.relative_to(ROOT).as_posix()
         source = path if path in reads else prover
         if source in reads:
             compiled[name] = {places.key(read) for read in reads[source]}
-    holding = plan.holding if plan else {}
-    record = alone_record.merged(keys, compiled, holding, identity,
-                                 {places.key(folder) for folder in folders}, places, texts)
+    holding = chosen.holding if chosen else {}
+    record, left_out = alone_record.merged(keys, compiled, holding, identity,
+                                           {places.key(folder) for folder in folders},
+                                           places, texts, mark)
     alone_record.write(build_dir / LOCAL_RECORD_NAME, record,
                        ["This machine's record of the compile-alone check: its files passed",
                         "with what they read as it is here. Written by each check that passes."])
+    if left_out:
+        print(f"check_alone: {len(left_out)} files not recorded, as what they read changed "
+              f"during the check: {alone_record.shown(left_out)}")
     if not args.record:
         return 0
+    if left_out:
+        print("check_alone: not recorded: files changed during the check", file=sys.stderr)
+        return 1
     if not alone_record.tree_is_clean(ROOT, {RECORD.relative_to(ROOT).as_posix()}):
         print("check_alone: not recorded: the tree has changes that are not committed",
               file=sys.stderr)
         return 1
-    record.commit = alone_record.git(ROOT, "rev-parse", "HEAD").strip()
     alone_record.write(RECORD, record,
-                       ["The compile-alone check that passed on the commit below: written by",
+                       ["The compile-alone check that passed on this tree: written by",
                         "`scripts/check_alone.py BUILD_DIR --record` (make check-alone); later",
                         "checks compile only what can compile differently since."])
-    print(f"check_alone: recorded the whole check of {record.commit[:12]} in "
-          f"{RECORD.relative_to(ROOT)}; commit it")
+    print(f"check_alone: recorded the check in {RECORD.relative_to(ROOT)}; commit it")
     return 0
 
 
-def main():
+def arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build_dir", type=Path)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
@@ -349,12 +380,29 @@ def main():
     parser.add_argument("--plan", action="store_true",
                         help="say what a run would compile, compile nothing")
     parser.add_argument("--record", action="store_true",
-                        help="record a check that passed on a committed tree")
+                        help="record a check that passed on a tree without uncommitted changes")
     parser.add_argument("files", nargs="*", type=Path)
-    args = parser.parse_args()
+    # Files and options come in any order.
+    args = parser.parse_intermixed_args()
     if args.record and args.files:
         parser.error("--record checks every file or what changed, not named files")
-    args.build_dir = build_dir = args.build_dir.resolve()
+    args.build_dir = args.build_dir.resolve()
+    return args
+
+
+def compiled(work, jobs):
+    """Each file's result (see compile_alone), compiled on as many threads."""
+    with tempfile.TemporaryDirectory() as work_folder, \
+            ThreadPoolExecutor(max_workers=jobs) as pool:
+        work_folder = Path(work_folder)
+        (work_folder / "moc").mkdir()
+        stand_in_moc_files(work, work_folder / "moc")
+        return list(pool.map(lambda item: compile_alone(*item, work_folder), work))
+
+
+def main():
+    args = arguments()
+    build_dir = args.build_dir
     commands = read_commands(build_dir)
     files = project_files()
     if odd := unrecordable(files):
@@ -362,12 +410,15 @@ def main():
             print(f"--- {path.relative_to(ROOT)!r}: a file name with a line break cannot be "
                   "recorded; rename it", file=sys.stderr)
         return 1
-    checks, unguarded, unplaced = plan(files, commands)
+    checks, unguarded, unplaced = checks_of(files, commands)
     keys = {path.relative_to(ROOT).as_posix(): alone_record.command_key(command, ROOT, build_dir)
             for path, command, _ in checks}
     compilers = {compiler for compiler, _ in commands.values()}
     identity = alone_record.identity(ROOT, compilers)
-    places, texts = alone_record.Places(ROOT, build_dir), alone_record.Texts()
+    # Taken before any file is read: a file changed from now on is not
+    # recorded as it stands at the end.
+    mark = alone_lookups.change_mark(build_dir)
+    places, texts = alone_lookups.Places(ROOT, build_dir), alone_lookups.Texts()
     selected, chosen, why = selection(args, files, keys, identity, places, texts)
     # A header whose prover compiles this time is compiled through it.
     work = [(path, command) for path, command, prover in checks
@@ -376,24 +427,22 @@ def main():
     if args.plan:
         print("\n".join(f"  {path.relative_to(ROOT)}" for path, _ in work))
         return 0
-
-    with tempfile.TemporaryDirectory() as work_folder, \
-            ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        work_folder = Path(work_folder)
-        (work_folder / "moc").mkdir()
-        stand_in_moc_files(work, work_folder / "moc")
-        results = list(pool.map(lambda item: compile_alone(*item, work_folder), work))
-    failed = [(path, output) for path, status, output, _ in results if status != 0]
-    report(failed, unguarded, unplaced)
-    if failed or unguarded or unplaced:
+    results = compiled(work, args.jobs)
+    failed = [(path, output) for path, status, output, _, _ in results if status != 0]
+    precompiled = sorted({found for *_, taken in results for found in taken})
+    report(failed, unguarded, unplaced, precompiled)
+    if failed or unguarded or unplaced or precompiled:
         print(f"check_alone: {len(failed)} of {len(work)} files do not compile on their own, "
               f"{len(unguarded)} headers lack #pragma once, {len(unplaced)} files could not "
-              "be placed", file=sys.stderr)
+              f"be placed, {len(precompiled)} precompiled headers stand in headers' places",
+              file=sys.stderr)
         return 1
     print(f"check_alone: all {len(work)} files compiled compile on their own")
     if args.files:
         return 0
-    context = (build_dir, keys, identity, search_folders(commands, compilers), places, texts)
+    folders = alone_lookups.search_folders(commands.values(), compilers,
+                                           [ROOT / folder for folder in FOLDERS])
+    context = (build_dir, keys, identity, folders, places, texts, mark)
     return remember(args, checks, results, chosen, context)
 
 

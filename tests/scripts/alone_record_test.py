@@ -4,7 +4,8 @@ passed: every file that can compile differently, and no other.
 The fixture is a small project with its own copy of the check, its
 compile commands and two system include folders that the compiler searches
 before its own (through CPLUS_INCLUDE_PATH), checked with the real
-compiler. A check that passed is recorded and committed once; each case
+compiler through a wrapper that can run a command after each compile, to
+change files while a check runs. A check that passed is recorded and committed once; each case
 starts from a copy of that state at the same paths, changes something and
 runs the check again.
 """
@@ -47,7 +48,21 @@ PROJECT = {
     "src/app/non_ascii.cpp": '#include "model/zähler.h"\nint n() { return counter(); }\n',
     "src/app/spaced.cpp": '#include "model/two words.h"\nint s() { return two_words(); }\n',
     "src/app/uses_lib.cpp": "#include <lib.h>\nint u() { return lib() + feature(); }\n",
+    "src/model/listed.h": "#pragma once\n#include <vector>\ninline std::vector<int> listed;\n",
+    # From src/app, parts/../mid.h walks through src/app/parts, which does
+    # not exist, so the include finds src/mid.h through src/parts.
+    "src/parts/piece.cpp": "int piece;\n",
+    "src/mid.h": "#pragma once\ninline int mid() { return 1; }\n",
+    "src/app/mid.h": "#pragma once\n",
+    "src/app/midpath.cpp": '#include "parts/../mid.h"\nint p() { return mid(); }\n',
 }
+# listed.h without the include it needs.
+UNLISTED = "#pragma once\ninline std::vector<int> listed;\n"
+# The compiler the commands name: runs g++, then $AFTER_COMPILE after a
+# compile of the check.
+COMPILER = ('#!/bin/sh\ng++ "$@"\nstatus=$?\ncase " $* " in\n'
+            '  *" -fsyntax-only "*) if [ -n "$AFTER_COMPILE" ]; then sh -c "$AFTER_COMPILE"; fi;;\n'
+            'esac\nexit $status\n')
 # The system folders: lib.h asks whether <feature.h> exists through a
 # wrapper macro, with a fallback for compilers without probes.
 SYSTEM = {
@@ -60,6 +75,8 @@ SYSTEM = {
 }
 SOURCES = sorted(name for name in PROJECT if name.endswith(".cpp"))
 COMPILED = re.compile(r"compiling (\d+) of (\d+) files")
+# Every file, in a row's expected count.
+EVERY = -1
 
 
 def run(command, cwd, env=None, check=True):
@@ -87,14 +104,18 @@ class Fixture:
         self.pristine = folder / "pristine"
         self.root = self.work / "project"
         self.search = [self.work / "sys_early", self.work / "sys_late"]
+        self.compiler = self.work / "cc"
+        self.record = self.root / "scripts" / "check_alone_record.txt"
 
     def make(self):
         for name, text in {**PROJECT, **{f"../{k}": v for k, v in SYSTEM.items()}}.items():
             write(self.root / name, text)
         self.search[0].mkdir()
+        write(self.compiler, COMPILER)
+        self.compiler.chmod(0o755)
         (self.root / "scripts").mkdir()
-        for name in ("check_alone.py", "alone_record.py"):
-            shutil.copy(SCRIPTS / name, self.root / "scripts" / name)
+        for name in alone_record.CHECKERS:
+            shutil.copy(SCRIPTS.parent / name, self.root / name)
         write(self.root / ".gitignore", "build/\n")
         self.write_commands({})
         run(["git", "init", "-q"], self.root)
@@ -108,17 +129,26 @@ class Fixture:
         shutil.rmtree(self.work)
         shutil.copytree(self.pristine, self.work, symlinks=True)
 
-    def write_commands(self, extra_flags):
+    def write_commands(self, extra_flags, sources=SOURCES):
         entries = [{"directory": str(self.root), "file": str(self.root / name),
-                    "command": f"g++ -std=c++20 -I{self.root}/src {extra_flags.get(name, '')} "
-                               f"-c {self.root / name}"} for name in SOURCES]
+                    "command": f"{self.compiler} -std=c++20 -I{self.root}/src "
+                               f"{extra_flags.get(name, '')} -c {self.root / name}"}
+                   for name in sources]
         write(self.root / "build" / "compile_commands.json", json.dumps(entries))
 
-    def check(self, *arguments, search=None):
-        env = {**os.environ,
+    def check(self, *arguments, search=None, after_compile=""):
+        env = {**os.environ, "AFTER_COMPILE": after_compile,
                "CPLUS_INCLUDE_PATH": ":".join(map(str, search or self.search))}
         return run([sys.executable, "scripts/check_alone.py", "build", "--jobs", "4",
                     *arguments], self.root, env=env, check=False)
+
+    def precompile(self, header, output=None):
+        """Precompiles a header as one would try it alone: next to it, as
+        header.gch, unless another output is named."""
+        if output:
+            (self.root / "src" / output).parent.mkdir(parents=True, exist_ok=True)
+        run(["g++", "-std=c++20", "-Isrc", f"src/{header}",
+             *(["-o", f"src/{output}"] if output else [])], self.root)
 
 
 def compiled_count(result):
@@ -129,9 +159,10 @@ def compiled_count(result):
 
 
 def failing(result):
-    """The files the run said do not compile on their own."""
-    return sorted(re.findall(r"^--- (.*) does not compile on its own:$", result.stderr,
-                             re.MULTILINE))
+    """The files the run named as failing: those that do not compile on
+    their own and anything else it names (a precompiled header, say)."""
+    return sorted(re.findall(r"^--- (.*?)(?: does not compile on its own:|: .*)$",
+                             result.stderr, re.MULTILINE))
 
 
 class CheckAfterRecordTest(unittest.TestCase):
@@ -155,38 +186,115 @@ class CheckAfterRecordTest(unittest.TestCase):
         write(self.fixture.work / name, text)
 
     def test_only_what_a_change_can_reach_is_compiled(self):
-        """(what changes, files compiled, files failing)"""
+        """(what changes, arguments of the run, files compiled, files named as
+        failing); EVERY stands for every file. A row that compiles every file
+        only plans its run."""
         lib = SYSTEM["sys_late/lib.h"]
         cases = [
-            ("nothing", lambda: None, 0, []),
+            ("nothing", lambda: None, (), 0, []),
             ("an unrelated file added to a system folder",
              lambda: self.system("sys_late/X11/bitmaps/boxes", "#define boxes_width 16\n"),
-             0, []),
+             (), 0, []),
             ("an unrelated file removed from a system folder",
-             lambda: (self.fixture.work / "sys_late/unrelated.txt").unlink(), 0, []),
+             lambda: (self.fixture.work / "sys_late/unrelated.txt").unlink(), (), 0, []),
             ("an unrelated file in a folder of the project",
-             lambda: self.project("src/model/notes.txt", "text\n"), 0, []),
-            ("an edited source", lambda: self.project("src/app/macro.cpp", "int m;\n"), 1, []),
-            ("a new header", lambda: self.project("src/model/new.h", "#pragma once\n"), 1, []),
+             lambda: self.project("src/model/notes.txt", "text\n"), (), 0, []),
+            ("an edited source", lambda: self.project("src/app/macro.cpp", "int m;\n"), (), 1,
+             []),
+            ("a new header", lambda: self.project("src/model/new.h", "#pragma once\n"), (), 1,
+             []),
+            ("a removed header", lambda: (self.fixture.root / "src/model/value.h").unlink(), (),
+             1, ["src/app/plain.cpp"]),
+            ("a changed check",
+             lambda: self.project("scripts/check_alone.py",
+                                  (SCRIPTS / "check_alone.py").read_text() + "# changed\n"),
+             ("--plan",), EVERY, []),
             ("a changed system header that is read",
-             lambda: self.system("sys_late/lib.h", lib + "// changed\n"), 1, []),
+             lambda: self.system("sys_late/lib.h", lib + "// changed\n"), (), 1, []),
             ("a file found first in an earlier system folder",
-             lambda: self.system("sys_early/lib.h", "#pragma once\n"), 1,
+             lambda: self.system("sys_early/lib.h", "#pragma once\n"), (), 1,
              ["src/app/uses_lib.cpp"]),
             ("a changed __has_include answer",
-             lambda: self.system("sys_late/feature.h", "#pragma once\n"), 1,
+             lambda: self.system("sys_late/feature.h", "#pragma once\n"), (), 1,
              ["src/app/uses_lib.cpp"]),
             ("a project header found first beside its includer",
-             lambda: self.project("src/app/model/comment_target.h", "#pragma once\n"), 2,
+             lambda: self.project("src/app/model/comment_target.h", "#pragma once\n"), (), 2,
              ["src/app/comment.cpp"]),
+            # midpath.cpp now finds src/app/mid.h, so src/mid.h compiles alone.
+            ("a new folder under a mid-path ..",
+             lambda: (self.fixture.root / "src/app/parts").mkdir(), (), 2,
+             ["src/app/midpath.cpp"]),
+            ("a .gch beside a read header", lambda: self.fixture.precompile("model/value.h"), (),
+             1, ["src/model/value.h.gch"]),
+            ("a .gch beside a header that then loses its include", self.precompiled_unlisted,
+             (), 1, ["src/model/listed.h.gch"]),
+            ("the same, every file checked", self.precompiled_unlisted, ("--all",), EVERY,
+             ["src/model/listed.h.gch"]),
+            ("a folder of .gch files beside it",
+             lambda: self.precompiled_unlisted("model/listed.h.gch/any.gch"), (), 1,
+             ["src/model/listed.h.gch/any.gch"]),
+            ("that .gch deleted after the check failed on it", self.unlisted_after_gch, (), 1,
+             ["src/model/listed.h"]),
+            ("a new header edited while the check compiles it", self.new_header_edited, (), 1,
+             ["src/model/new.h"]),
+            ("a record with a conflict marker", lambda: self.edit_record(self.conflicted),
+             ("--plan",), EVERY, []),
+            ("a record with a line the check does not write",
+             lambda: self.edit_record(lambda lines: ["stray", *lines]), ("--plan",), EVERY, []),
+            ("a read file added by hand to a cluster",
+             lambda: self.edit_record(self.grown_cluster), ("--plan",), EVERY, []),
         ]
-        for name, change, count, failures in cases:
+        every = compiled_count(self.fixture.check("--all", "--plan"))
+        for name, change, arguments, count, failures in cases:
             with self.subTest(name):
                 self.fixture.restore()
                 change()
-                result = self.fixture.check()
-                self.assertEqual((compiled_count(result), failing(result)), (count, failures),
-                                 result.stdout + result.stderr)
+                result = self.fixture.check(*arguments)
+                expected = every if count == EVERY else count
+                self.assertEqual((compiled_count(result), failing(result)),
+                                 (expected, failures), result.stdout + result.stderr)
+
+    def precompiled_unlisted(self, output=None):
+        """listed.h precompiled, then its include taken out."""
+        self.fixture.precompile("model/listed.h", output)
+        self.project("src/model/listed.h", UNLISTED)
+
+    def unlisted_after_gch(self):
+        self.precompiled_unlisted()
+        self.fixture.check()
+        (self.fixture.root / "src/model/listed.h.gch").unlink()
+
+    def new_header_edited(self):
+        """A new header that compiles, which loses its include as soon as it
+        has been compiled, before the run that compiled it ends."""
+        self.project("src/model/new.h", PROJECT["src/model/listed.h"].replace("listed", "fresh"))
+        broken = UNLISTED.replace("listed", "fresh")
+        result = self.fixture.check(
+            after_compile=f"printf '{broken}' > '{self.fixture.root}/src/model/new.h'")
+        self.assertEqual((result.returncode, compiled_count(result)), (0, 1), result.stderr)
+
+    def edit_record(self, edit):
+        """Edits the committed record, on a machine without a record of its
+        own (a fresh clone)."""
+        (self.fixture.root / "build" / "check_alone_record.txt").unlink()
+        lines = self.fixture.record.read_text(encoding="utf-8").splitlines()
+        self.fixture.record.write_text("\n".join(edit(lines)) + "\n", encoding="utf-8")
+
+    @staticmethod
+    def conflicted(lines):
+        """The record as a merge leaves it when both sides changed the line of
+        the first file."""
+        at = next(i for i, line in enumerate(lines) if line.startswith("file "))
+        return [*lines[:at], "<<<<<<< ours", lines[at], "=======", lines[at] + "x",
+                ">>>>>>> theirs", *lines[at + 1:]]
+
+    @staticmethod
+    def grown_cluster(lines):
+        """A read line of another side, put into the cluster of plain.cpp's
+        own text."""
+        at = next(i for i, line in enumerate(lines) if line.endswith(" src/app/plain.cpp"))
+        return [*lines[:at + 1], lines[at].replace("src/app/plain.cpp", "src/app/other.h"),
+                *lines[at + 1:]]
 
     def test_every_include_form_is_followed(self):
         """A header whose function goes away breaks the file that reaches it
@@ -209,6 +317,33 @@ class CheckAfterRecordTest(unittest.TestCase):
                 result = self.fixture.check()
                 self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
                 self.assertEqual(failing(result), [includer], result.stderr)
+
+    def test_files_and_options_come_in_any_order(self):
+        for order in (["src/app/plain.cpp", "--plan"], ["--plan", "src/app/plain.cpp"],
+                      ["src/app/plain.cpp", "--jobs", "2", "--plan"]):
+            with self.subTest(" ".join(order)):
+                result = self.fixture.check(*order)
+                self.assertEqual((compiled_count(result), result.stdout.splitlines()[1:]),
+                                 (1, ["  src/app/plain.cpp"]), result.stderr)
+
+    def test_a_record_made_again_changes_only_what_changed(self):
+        """A new source that reads value.h, and an edited header: the record
+        made again changes the lines of the edited header and of the files
+        whose cluster the new reader splits (value.h and plain.cpp, which
+        reads it first), adds those of the new source, and keeps the rest."""
+        before = set(self.fixture.record.read_text(encoding="utf-8").splitlines())
+        self.project("src/app/second.cpp",
+                     '#include "model/value.h"\nint t() { return value(); }\n')
+        self.project("src/model/listed.h", PROJECT["src/model/listed.h"] + "// changed\n")
+        self.fixture.write_commands({}, [*SOURCES, "src/app/second.cpp"])
+        commit_all(self.fixture.root, "second")
+        result = self.fixture.check("--record")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        after = set(self.fixture.record.read_text(encoding="utf-8").splitlines())
+        changed = ["src/app/plain.cpp", "src/model/listed.h", "src/model/value.h"]
+        self.assertEqual(sorted({line.rsplit(" ", 1)[-1] for line in before - after}), changed)
+        self.assertEqual(sorted({line.rsplit(" ", 1)[-1] for line in after - before}),
+                         sorted([*changed, "src/app/second.cpp"]))
 
     def test_a_changed_command_compiles_its_file(self):
         self.fixture.write_commands({"src/app/plain.cpp": "-DPLAIN"})

@@ -2,9 +2,13 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -384,6 +388,21 @@ bool SeenInItsWindow(const QWidget& window, const QWidget& control)
     return atItsMiddle == &control || control.isAncestorOf(atItsMiddle);
 }
 
+// Whether the player writes into the control: an edit, a text box or a
+// drop-down with an edit field, not one that is read-only.
+bool TakesTypedText(const QWidget& control)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&control))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control))
+        return !plain->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->isEditable();
+    return false;
+}
+
 } // namespace
 
 QWidget* TForm::CancelButtonInFront() const
@@ -426,6 +445,15 @@ void TForm::keyPressEvent(QKeyEvent* event)
     event->accept();
     if (!cancel->isEnabled())
         return;
+    // Escape while the player is writing leaves the text as typed and closes
+    // nothing: a key meant for the text must not close the window or panel
+    // the text belongs to. The window takes the focus, not the next control
+    // in line, which may be another edit: the next Escape closes what stands
+    // in front.
+    if (QWidget* writing = focusWidget(); writing && TakesTypedText(*writing)) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (auto* clickable = dynamic_cast<TClickEvent*>(cancel))
         clickable->Click();
     else if (auto* button = qobject_cast<QAbstractButton*>(cancel))

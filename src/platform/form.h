@@ -100,7 +100,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape that no control took clicks the cancel button the player sees
     // in front (a window of panels may show several); one in front that is
-    // disabled takes the key and does nothing.
+    // disabled takes the key and does nothing. Pressed while the player
+    // writes into an edit, it only takes the focus out of the edit.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

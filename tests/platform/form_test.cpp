@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -685,6 +686,63 @@ TEST(Form, EscapeClicksOnlyACancelButtonNoPageCovers)
         QApplication::sendEvent(&form, &escape);
         EXPECT_EQ(windowCancels, c.windowCancels);
         EXPECT_EQ(panelCancels, c.panelCancels);
+        form.Hide();
+    }
+}
+
+namespace {
+
+// A window with a "Cancel" and the controls the player may write into, or
+// not, when he presses Escape.
+constexpr TControlSpec kWritingLayout[] = {
+    {ckButton, "Cancel", "", 200, 160, 78, 25, "Cancel", kCancelStyle},
+    {ckEdit, "Name", "", 10, 10, 120, 22, "Pixel Works"},
+    {ckEdit, "Shown", "", 10, 40, 120, 22, "Read only"},
+    {ckMemo, "Notes", "", 140, 10, 120, 60, "Notes"},
+    {ckComboBox, "Typed", "", 10, 80, 120, 22, "One\r\nTwo"},
+    {ckComboBox, "Listed", "", 10, 110, 120, 22, "One\r\nTwo"},
+    {ckButton, "Other", "", 10, 160, 78, 25, "Other"},
+};
+
+} // namespace
+
+// Escape pressed while the player writes into a control leaves that
+// control with the text as typed and closes nothing; the next Escape does
+// what the window's "Cancel" does. Where the focus is on a control nobody
+// writes into, the first Escape is the "Cancel". The keys go through the
+// window to the control with the focus, as a player's keyboard sends them.
+TEST(Form, EscapeWhileWritingLeavesTheTextAndTheNextEscapeCancels)
+{
+    const struct {
+        const char* focused;
+        int cancelsAfterFirst;
+    } cases[] = {
+        {"Name", 0}, {"Notes", 0}, {"Typed", 0}, {"Shown", 1}, {"Listed", 1}, {"Other", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        TForm form("Form_writing", "Writing");
+        form.resize(300, 200);
+        BuildControls(form, kWritingLayout);
+        int cancels = 0;
+        form.findChild<TButton*>("Cancel")->OnClick = [&] { ++cancels; };
+        form.findChild<TEdit*>("Shown")->setReadOnly(true);
+        form.findChild<TComboBox*>("Typed")->SetStyle(csDropDown);
+        form.Show();
+        QWidget& focused = *form.findChild<QWidget*>(c.focused);
+        focused.setFocusPolicy(Qt::StrongFocus);
+        focused.setFocus();
+        ASSERT_TRUE(focused.isAncestorOf(form.focusWidget()) || form.focusWidget() == &focused);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(cancels, c.cancelsAfterFirst);
+        if (c.cancelsAfterFirst == 0) {
+            const QWidget* focus = form.focusWidget();
+            EXPECT_FALSE(focus == &focused || focused.isAncestorOf(focus))
+                << "the focus stayed where the player wrote";
+            QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            EXPECT_EQ(cancels, 1);
+        }
+        EXPECT_EQ(form.findChild<TEdit*>("Name")->Text(), "Pixel Works");
         form.Hide();
     }
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -649,6 +650,13 @@ constexpr TControlSpec kCoveredCancelLayout[] = {
     {ckButton, "PanelCancel", "Panel", 100, 60, 78, 25, "Cancel", kCancelStyle},
 };
 
+// A window of the size the layouts of these cases are drawn for.
+void BuildWindow(TForm& form, std::span<const TControlSpec> layout)
+{
+    form.resize(300, 200);
+    BuildControls(form, layout);
+}
+
 } // namespace
 
 // Escape clicks only a cancel button the player sees: one a page lies over
@@ -671,8 +679,7 @@ TEST(Form, EscapeClicksOnlyACancelButtonNoPageCovers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TForm form("Form_covered", "Covered");
-        form.resize(300, 200);
-        BuildControls(form, kCoveredCancelLayout);
+        BuildWindow(form, kCoveredCancelLayout);
         int windowCancels = 0;
         int panelCancels = 0;
         form.findChild<TButton*>("WindowCancel")->OnClick = [&] { ++windowCancels; };
@@ -722,8 +729,7 @@ TEST(Form, EscapeWhileWritingLeavesTheTextAndTheNextEscapeCancels)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focused);
         TForm form("Form_writing", "Writing");
-        form.resize(300, 200);
-        BuildControls(form, kWritingLayout);
+        BuildWindow(form, kWritingLayout);
         int cancels = 0;
         form.findChild<TButton*>("Cancel")->OnClick = [&] { ++cancels; };
         form.findChild<TEdit*>("Shown")->setReadOnly(true);

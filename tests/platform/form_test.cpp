@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "model/text_helpers.h"
@@ -699,39 +700,53 @@ TEST(Form, EscapeClicksOnlyACancelButtonNoPageCovers)
 
 namespace {
 
-// A window with a "Cancel" and the controls the player may write into, or
-// not, when he presses Escape.
+// A window with a "Cancel", the controls the player may write into, or
+// not, when he presses Escape, and a panel that may be laid over the name.
 constexpr TControlSpec kWritingLayout[] = {
     {ckButton, "Cancel", "", 200, 160, 78, 25, "Cancel", kCancelStyle},
-    {ckEdit, "Name", "", 10, 10, 120, 22, "Pixel Works"},
+    {ckEdit, "Name", "", 10, 10, 120, 22, "Pixel"},
     {ckEdit, "Shown", "", 10, 40, 120, 22, "Read only"},
     {ckMemo, "Notes", "", 140, 10, 120, 60, "Notes"},
     {ckComboBox, "Typed", "", 10, 80, 120, 22, "One\r\nTwo"},
     {ckComboBox, "Listed", "", 10, 110, 120, 22, "One\r\nTwo"},
     {ckButton, "Other", "", 10, 160, 78, 25, "Other"},
+    {ckPanel, "Cover", "", 0, 0, 135, 70, "", kHiddenStyle},
 };
 
 } // namespace
 
-// Escape pressed while the player writes into a control leaves that
-// control with the text as typed and closes nothing; the next Escape does
-// what the window's "Cancel" does. Where the focus is on a control nobody
-// writes into, the first Escape is the "Cancel". The keys go through the
-// window to the control with the focus, as a player's keyboard sends them.
-TEST(Form, EscapeWhileWritingLeavesTheTextAndTheNextEscapeCancels)
+// Escape pressed in the control the player is writing in (he typed into it
+// and has pressed nowhere else since) and sees leaves that control with the
+// text as typed and closes nothing; the next Escape does what the window's
+// "Cancel" does. Where the focus is on a control nobody writes into, on an
+// edit nobody typed into (the focus the window gave it), on one left for a
+// press elsewhere that took no focus, or on one a panel now covers, the
+// first Escape is the "Cancel". Keys and presses go through the window, as
+// a player's keyboard and mouse send them.
+TEST(Form, EscapeAfterTypingLeavesTheTextAndTheNextEscapeCancels)
 {
     const struct {
         const char* focused;
+        bool typed;
+        bool pressedElsewhere;
+        bool covered;
         int cancelsAfterFirst;
     } cases[] = {
-        {"Name", 0}, {"Notes", 0}, {"Typed", 0}, {"Shown", 1}, {"Listed", 1}, {"Other", 1},
+        {"Name", true, false, false, 0},   {"Notes", true, false, false, 0},
+        {"Typed", true, false, false, 0},  {"Name", false, false, false, 1},
+        {"Name", true, true, false, 1},    {"Name", true, false, true, 1},
+        {"Shown", true, false, false, 1},  {"Listed", true, false, false, 1},
+        {"Other", false, false, false, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.focused);
+        SCOPED_TRACE(std::string(c.focused) + (c.typed ? ", typed" : "") +
+                     (c.pressedElsewhere ? ", pressed elsewhere" : "") +
+                     (c.covered ? ", covered" : ""));
         TForm form("Form_writing", "Writing");
         BuildWindow(form, kWritingLayout);
         int cancels = 0;
         form.findChild<TButton*>("Cancel")->OnClick = [&] { ++cancels; };
+        auto& name = *form.findChild<TEdit*>("Name");
         form.findChild<TEdit*>("Shown")->setReadOnly(true);
         form.findChild<TComboBox*>("Typed")->SetStyle(csDropDown);
         form.Show();
@@ -739,6 +754,13 @@ TEST(Form, EscapeWhileWritingLeavesTheTextAndTheNextEscapeCancels)
         focused.setFocusPolicy(Qt::StrongFocus);
         focused.setFocus();
         ASSERT_TRUE(focused.isAncestorOf(form.focusWidget()) || form.focusWidget() == &focused);
+        if (c.typed)
+            for (const char key : {'e', 'd'})
+                QTest::keyClick(form.windowHandle(), key);
+        if (c.pressedElsewhere) // the window's bare ground, which takes no focus
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(280, 120));
+        form.findChild<QWidget*>("Cover")->setVisible(c.covered);
+        const std::string nameTyped = name.Text();
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         EXPECT_EQ(cancels, c.cancelsAfterFirst);
         if (c.cancelsAfterFirst == 0) {
@@ -748,7 +770,7 @@ TEST(Form, EscapeWhileWritingLeavesTheTextAndTheNextEscapeCancels)
             QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
             EXPECT_EQ(cancels, 1);
         }
-        EXPECT_EQ(form.findChild<TEdit*>("Name")->Text(), "Pixel Works");
+        EXPECT_EQ(name.Text(), nameTyped);
         form.Hide();
     }
 }

@@ -30,27 +30,20 @@ int Clamped(int value, int low, int highEnd, int length)
 
 QPoint EndScreenPlace(const QRect& room, const TReportOnScreen& report, const QSize& box, int x)
 {
+    const int top = room.top();
     const int keptX = Clamped(x, room.left(), room.right(), box.width());
     const QRect& whole = report.whole;
-    const std::array besideTheReport = {
-        QPoint(keptX, room.top()),
-        QPoint(whole.right() + 1, room.top()),
-        QPoint(whole.left() - box.width(), room.top()),
-        QPoint(keptX, whole.bottom() + 1),
-    };
-    for (const QPoint& place : besideTheReport) {
-        const QRect placed(place, box);
+    const std::array besideTheReport = {keptX, whole.right() + 1, whole.left() - box.width()};
+    for (const int left : besideTheReport) {
+        const QRect placed(QPoint(left, top), box);
         if (room.contains(placed) && !placed.intersects(whole))
-            return place;
+            return placed.topLeft();
     }
     const int rightX = Clamped(room.right(), room.left(), room.right(), box.width());
-    const int bottomY = Clamped(room.bottom(), room.top(), room.bottom(), box.height());
-    const std::array onTheScreen = {
-        QPoint(keptX, room.top()),  QPoint(keptX, bottomY),       QPoint(room.left(), room.top()),
-        QPoint(rightX, room.top()), QPoint(room.left(), bottomY), QPoint(rightX, bottomY),
-    };
+    const std::array onTheTopEdge = {QPoint(keptX, top), QPoint(room.left(), top),
+                                     QPoint(rightX, top)};
     return *std::min_element(
-        onTheScreen.begin(), onTheScreen.end(), [&](const QPoint& a, const QPoint& b) {
+        onTheTopEdge.begin(), onTheTopEdge.end(), [&](const QPoint& a, const QPoint& b) {
             return Hidden(QRect(a, box), report) < Hidden(QRect(b, box), report);
         });
 }

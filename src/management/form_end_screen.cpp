@@ -98,8 +98,9 @@ void Tform_end_screen::ComputeFinalScore()
 void Tform_end_screen::URLtransparantLabel1Click()
 {
     const TReportOnScreen report = ShowFinalReports ? ShowFinalReports() : TReportOnScreen{};
-    // The box stays open over the desktop: at the top of the screen unless
-    // the report is there, else beside or below it, so both stay readable.
+    // The box stays open in front of the desktop, whose report now shows in
+    // front of its pages: it moves to the top edge of the screen, wholly on
+    // it, out of the report's way where the screen leaves room.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect frame = frameGeometry();
         const QPoint corner =

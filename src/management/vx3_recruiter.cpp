@@ -1,5 +1,7 @@
 #include "management/vx3_recruiter.h"
 
+#include <QKeyEvent>
+
 #include "controls/widgets/bmp_button.h"
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/dx_container.h"
@@ -96,7 +98,8 @@ constexpr TControlSpec kRecruiterLayout[] = {
      Member<&Tvx3_recruiter::StringGrid1>},
     {ckBMPButton, "BMPButton4", "dxContainer6", 400, 480, 78, 25, "Assign", kPlainStyle,
      Member<&Tvx3_recruiter::BMPButton4>, Click<&Tvx3_recruiter::BMPButton4Click>},
-    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", kCancelStyle,
+    // Not Escape's button: this "Cancel" drops the person the fee paid for.
+    {ckBMPButton, "BMPButton5", "dxContainer6", 498, 480, 78, 25, "Cancel", kPlainStyle,
      Member<&Tvx3_recruiter::BMPButton5>, Click<&Tvx3_recruiter::BMPButton5Click>},
 
     {ckBMPButton, "BMPButton3", "", 360, 480, 90, 27, "Hire", kRecruiterHiddenButton,
@@ -191,6 +194,18 @@ void Tvx3_recruiter::BMPButton5Click()
 {
     AgencyCancelTeam(world_.Program.Hiring);
     Finish(TCommandResult::Done());
+}
+
+void Tvx3_recruiter::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier ||
+        !dxContainer6->isVisible()) {
+        TForm::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    AgencyLeaveTeamPanel(world_.Program.Hiring);
+    Refresh();
 }
 
 void Tvx3_recruiter::BMPButton1Click()

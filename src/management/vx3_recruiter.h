@@ -51,6 +51,11 @@ public:
     TBMPButton* BMPButton3;
     TBMPButton* BMPButton1;
 
+protected:
+    // Escape on the team panel steps back to the person found, "Hire"
+    // offered again; elsewhere it does what the "Cancel" in front does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // Shows a refusal and closes the dialog once the agency is done.
     void Finish(const TCommandResult& result);

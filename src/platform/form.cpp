@@ -2,9 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -314,6 +319,8 @@ void TForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     WindowStack::Raise(*this);
     KeepAboveOpener();
     PlaceOnShow();
@@ -384,6 +391,27 @@ bool SeenInItsWindow(const QWidget& window, const QWidget& control)
     return atItsMiddle == &control || control.isAncestorOf(atItsMiddle);
 }
 
+// Whether the key writes into the control that has the focus.
+bool TypesText(const QKeyEvent& key)
+{
+    return key.key() != Qt::Key_Escape && !key.text().isEmpty();
+}
+
+// Whether the player writes into the control: an edit, a text box or a
+// drop-down with an edit field, not one that is read-only.
+bool TakesTypedText(const QWidget& control)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&control))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(&control))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&control))
+        return !plain->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control))
+        return combo->isEditable();
+    return false;
+}
+
 } // namespace
 
 QWidget* TForm::CancelButtonInFront() const
@@ -410,6 +438,22 @@ QWidget* TForm::CancelButtonInFront() const
     return front;
 }
 
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Picture buttons take no focus, so an edit keeps it after the player
+    // has gone on to the buttons: what he is writing in is told by his
+    // presses and keys as the window receives them.
+    if (watched != windowHandle())
+        return QWidget::eventFilter(watched, event);
+    QWidget* written = writing_;
+    if (event->type() == QEvent::MouseButtonPress)
+        written = childAt(static_cast<const QMouseEvent*>(event)->position().toPoint());
+    else if (event->type() == QEvent::KeyPress && TypesText(*static_cast<const QKeyEvent*>(event)))
+        written = focusWidget();
+    writing_ = written && TakesTypedText(*written) ? written : nullptr;
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
@@ -426,6 +470,18 @@ void TForm::keyPressEvent(QKeyEvent* event)
     event->accept();
     if (!cancel->isEnabled())
         return;
+    // Escape in the edit the player is writing in, and sees, leaves the text
+    // as typed and closes nothing: a key meant for the text must not close
+    // the window or panel the text belongs to. The window takes the focus,
+    // not the next control in line, which may be another edit: the next
+    // Escape closes what stands in front.
+    if (QWidget* focus = focusWidget(); focus && writing_ &&
+                                        (writing_ == focus || focus->isAncestorOf(writing_)) &&
+                                        SeenInItsWindow(*this, *focus)) {
+        writing_ = nullptr;
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (auto* clickable = dynamic_cast<TClickEvent*>(cancel))
         clickable->Click();
     else if (auto* button = qobject_cast<QAbstractButton*>(cancel))

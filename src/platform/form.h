@@ -100,8 +100,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape that no control took clicks the cancel button the player sees
     // in front (a window of panels may show several); one in front that is
-    // disabled takes the key and does nothing.
+    // disabled takes the key and does nothing. Pressed in the edit the player
+    // is writing in (the text control he last pressed or typed into) and
+    // sees, it only takes the focus out of the edit.
     void keyPressEvent(QKeyEvent* event) override;
+    // Follows the presses and keys the window receives, to tell which edit
+    // the player is writing in.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyOpacity();
@@ -131,4 +136,7 @@ private:
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     bool closing_ = false;
+    // The text control the player last pressed or typed into, until he
+    // presses elsewhere in the window.
+    QPointer<QWidget> writing_;
 };

@@ -1,7 +1,9 @@
 // "View Final annual reports" on the end screen of a game on the real
-// screens: the box the player keeps open goes where the report stays
-// readable. Run with QT_QPA_PLATFORM=xcb on a screen larger than the
-// desktop, the box leaves the whole report free.
+// screens: the desktop shows its report in front of its pages, and the box
+// the player keeps open moves to the top edge of the screen, wholly on it
+// with its "Close", out of the report's way where the screen has room. Run
+// with QT_QPA_PLATFORM=xcb under a window manager on a screen of 1280x1024,
+// the box is framed as the player sees it.
 
 #include <gtest/gtest.h>
 
@@ -23,16 +25,17 @@ protected:
     }
 };
 
-TEST_F(EndScreenFinalReports, TheBoxLeavesTheReportsHeadingsAndRowLabelsFree)
+TEST_F(EndScreenFinalReports, TheBoxGoesToTheTopEdgeWhollyOnTheScreenWithTheReportInFront)
 {
     ASSERT_TRUE(StartGameIn(1990));
     ConnectDesktop(); // as the program's start-up does
     form_end_screen->ProgramDir = appDir.path();
     QRect box;
+    QRect close;
     QRect report;
-    QRect headings;
     QRect rowLabels;
     bool reportShown = false;
+    bool reportInFront = false;
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_EQ(&form, form_end_screen);
         // A player clicks the box as the window system shows it, framed.
@@ -40,32 +43,34 @@ TEST_F(EndScreenFinalReports, TheBoxLeavesTheReportsHeadingsAndRowLabelsFree)
             vxtest::ProcessEventsUntil([&] { return form.frameGeometry() != form.geometry(); });
         ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
         TForm& desktop = *Form_main;
-        reportShown = vxtest::FindControlOf(desktop, "con_report")->isVisible();
+        QWidget& shown = *vxtest::FindControlOf(desktop, "con_report");
+        reportShown = shown.isVisible();
+        const QWidget* atItsMiddle = desktop.childAt(shown.mapTo(&desktop, shown.rect().center()));
+        reportInFront = atItsMiddle == &shown || shown.isAncestorOf(atItsMiddle);
         box = form.frameGeometry();
+        close = OnScreen(form, "BMPButton4");
         report = OnScreen(desktop, "con_report");
-        headings = OnScreen(desktop, "Label_report_title");
-        for (const char* year :
-             {"lbl_cur_year_minus2", "lbl_cur_year_minus1", "lbl_cur_year_minus0"})
-            headings |= OnScreen(desktop, year);
         rowLabels = OnScreen(desktop, "RichReport_text");
         vxtest::Click(form, "BMPButton4");
     });
     ASSERT_TRUE(vxtest::Click(*Form_main, "Close_Desktop"));
     vxtest::ClearModalActions();
     ASSERT_TRUE(reportShown);
+    EXPECT_TRUE(reportInFront);
 
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     SCOPED_TRACE("screen " + std::to_string(room.width()) + "x" + std::to_string(room.height()));
+    EXPECT_EQ(box.top(), room.top());
     EXPECT_TRUE(room.contains(box));
-    EXPECT_FALSE(box.intersects(headings));
-    // Below the report there is room on a screen larger than the desktop.
-    if (room.bottom() - report.bottom() >= box.height()) {
+    EXPECT_TRUE(room.contains(close));
+    const auto roomBeside = [&](const QRect& part) {
+        return room.right() - part.right() >= box.width() ||
+               part.left() - room.left() >= box.width();
+    };
+    if (roomBeside(report)) {
         EXPECT_FALSE(box.intersects(report));
-    } else {
-        // Else no place leaves the report whole; the box keeps to the
-        // bottom of the screen, under the row labels' first lines.
-        EXPECT_EQ(box.bottom(), room.bottom());
-        EXPECT_GT(box.top(), rowLabels.top() + rowLabels.height() / 2);
+    } else if (roomBeside(rowLabels)) {
+        EXPECT_FALSE(box.intersects(rowLabels));
     }
 }
 

@@ -1,7 +1,6 @@
-// Where the end screen goes over the final annual report: at the top of the
-// screen where that leaves the report whole, beside or below it where the
-// top does not, and on a screen too small for either, where it hides the
-// least of the headings and row labels.
+// Where the end screen goes over the final annual report: always on the top
+// edge of the screen and wholly on it; there where that leaves the report
+// whole, else where it hides the least of the headings and row labels.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ struct PlaceCase {
     QPoint place;
 };
 
-TEST(EndScreenPlace, LeavesTheReportWholeWhereTheScreenHasRoomElseHidesTheLeastOfItsLabels)
+TEST(EndScreenPlace, GoesToTheTopEdgeLeavingTheReportWholeWhereItCanElseHidingTheLeastOfItsLabels)
 {
     const QSize framed(422, 283);
     const PlaceCase cases[] = {
@@ -38,24 +37,29 @@ TEST(EndScreenPlace, LeavesTheReportWholeWhereTheScreenHasRoomElseHidesTheLeastO
          QPoint(430, 0)},
         {"a report lower than the box: the top edge still", QRect(0, 0, 1280, 1024),
          DesktopReportAt(320, 300), framed, 430, QPoint(430, 0)},
-        {"1280x1024: below the report", QRect(0, 0, 1280, 1024), DesktopReportAt(320, 22), framed,
-         430, QPoint(430, 556)},
+        {"1280x1024: the top-right corner, clear of the row labels", QRect(0, 0, 1280, 1024),
+         DesktopReportAt(320, 22), framed, 430, QPoint(858, 0)},
         {"a wide screen: at the top, right of the report", QRect(0, 0, 1920, 1080),
          DesktopReportAt(320, 22), framed, 749, QPoint(1008, 0)},
         {"a report at the right: at the top, left of it", QRect(0, 0, 1280, 1024),
          DesktopReportAt(592, 22), framed, 430, QPoint(170, 0)},
-        {"a panel above the room and a box off its right: below, on the screen",
-         QRect(0, 30, 1280, 994), DesktopReportAt(320, 52), framed, 1000, QPoint(858, 586)},
-        {"1024x768: the bottom-left corner, under the row labels", QRect(0, 0, 1024, 768),
-         DesktopReportAt(320, 22), framed, 301, QPoint(0, 485)},
-        {"800x600 with the desktop moved: the least of the row labels", QRect(0, 0, 800, 600),
-         DesktopReportAt(360, 52), QSize(420, 260), 190, QPoint(0, 340)},
+        {"a panel above the room and a box off its right: the room's top, on the screen",
+         QRect(0, 30, 1280, 994), DesktopReportAt(320, 52), framed, 1000, QPoint(858, 30)},
+        {"1024x768: the top-right corner, clear of the row labels", QRect(0, 0, 1024, 768),
+         DesktopReportAt(320, 22), framed, 301, QPoint(602, 0)},
+        {"800x600 with the desktop moved: the top-left corner, the least of the row labels",
+         QRect(0, 0, 800, 600), DesktopReportAt(360, 52), QSize(420, 260), 190, QPoint(0, 0)},
         {"a box larger than the screen: its top-left corner", QRect(0, 0, 800, 600),
          DesktopReportAt(0, 0), QSize(900, 700), 50, QPoint(0, 0)},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(EndScreenPlace(c.room, c.report, c.box, c.x), c.place);
+        const QPoint place = EndScreenPlace(c.room, c.report, c.box, c.x);
+        EXPECT_EQ(place, c.place);
+        EXPECT_EQ(place.y(), c.room.top());
+        if (c.box.width() <= c.room.width() && c.box.height() <= c.room.height()) {
+            EXPECT_TRUE(c.room.contains(QRect(place, c.box)));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 
@@ -267,6 +268,38 @@ TEST_F(HiringScreensTest, HireThroughTheAgency)
     EXPECT_EQ(cid.FreeCar, 1);
     EXPECT_EQ(world.GameState.Teams[1].Members[2], 12);
     EXPECT_EQ(world.GameState.Cash, 20'000'000 - 5000);
+}
+
+// The agency's team panel, reached by "Search..." and "Hire": Escape there
+// steps back to the person found, with "Hire" offered again and nothing
+// booked, where the panel's "Cancel" would drop him after the fee was paid.
+// "Hire" and "Assign" then take him on. The key goes through the window.
+TEST_F(HiringScreensTest, EscapeOnTheAgencysTeamPanelKeepsThePersonFound)
+{
+    world.Employees[10].Wage = 9000; // beyond the maximum wage: Cid is found
+    bool stepsBack = false;
+    bool hired = false;
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton2"));
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+        ASSERT_TRUE(Shown(form, "dxContainer6"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        stepsBack = form.isVisible() && !Shown(form, "dxContainer6") &&
+                    Shown(form, "dxContainer2") && Shown(form, "BMPButton3");
+        EXPECT_EQ(world.Employees[12].WorksForPlayer, 0);
+        if (!form.isVisible())
+            return;
+        ASSERT_TRUE(vxtest::Click(form, "BMPButton3"));
+        ClickGridRow(form, "StringGrid1", 1); // Code Monkeys: its leader manages more
+        hired = vxtest::Click(form, "BMPButton4");
+    });
+    OpenRecruiter(epProgrammer, 5000, 1);
+    EXPECT_TRUE(stepsBack);
+    EXPECT_TRUE(hired);
+    EXPECT_FALSE(vx3_recruiter->isVisible());
+    EXPECT_EQ(world.Employees[12].WorksForPlayer, 1);
+    EXPECT_EQ(world.GameState.Teams[1].Members[2], 12);
+    EXPECT_EQ(world.GameState.Cash, 20'000'000 - 5000); // one search, paid once
 }
 
 TEST_F(HiringScreensTest, ClosedWindowsHireNobody)

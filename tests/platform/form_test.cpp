@@ -6,12 +6,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "model/text_helpers.h"
@@ -648,6 +651,13 @@ constexpr TControlSpec kCoveredCancelLayout[] = {
     {ckButton, "PanelCancel", "Panel", 100, 60, 78, 25, "Cancel", kCancelStyle},
 };
 
+// A window of the size the layouts of these cases are drawn for.
+void BuildWindow(TForm& form, std::span<const TControlSpec> layout)
+{
+    form.resize(300, 200);
+    BuildControls(form, layout);
+}
+
 } // namespace
 
 // Escape clicks only a cancel button the player sees: one a page lies over
@@ -670,8 +680,7 @@ TEST(Form, EscapeClicksOnlyACancelButtonNoPageCovers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TForm form("Form_covered", "Covered");
-        form.resize(300, 200);
-        BuildControls(form, kCoveredCancelLayout);
+        BuildWindow(form, kCoveredCancelLayout);
         int windowCancels = 0;
         int panelCancels = 0;
         form.findChild<TButton*>("WindowCancel")->OnClick = [&] { ++windowCancels; };
@@ -685,6 +694,83 @@ TEST(Form, EscapeClicksOnlyACancelButtonNoPageCovers)
         QApplication::sendEvent(&form, &escape);
         EXPECT_EQ(windowCancels, c.windowCancels);
         EXPECT_EQ(panelCancels, c.panelCancels);
+        form.Hide();
+    }
+}
+
+namespace {
+
+// A window with a "Cancel", the controls the player may write into, or
+// not, when he presses Escape, and a panel that may be laid over the name.
+constexpr TControlSpec kWritingLayout[] = {
+    {ckButton, "Cancel", "", 200, 160, 78, 25, "Cancel", kCancelStyle},
+    {ckEdit, "Name", "", 10, 10, 120, 22, "Pixel"},
+    {ckEdit, "Shown", "", 10, 40, 120, 22, "Read only"},
+    {ckMemo, "Notes", "", 140, 10, 120, 60, "Notes"},
+    {ckComboBox, "Typed", "", 10, 80, 120, 22, "One\r\nTwo"},
+    {ckComboBox, "Listed", "", 10, 110, 120, 22, "One\r\nTwo"},
+    {ckButton, "Other", "", 10, 160, 78, 25, "Other"},
+    {ckPanel, "Cover", "", 0, 0, 135, 70, "", kHiddenStyle},
+};
+
+} // namespace
+
+// Escape pressed in the control the player is writing in (he typed into it
+// and has pressed nowhere else since) and sees leaves that control with the
+// text as typed and closes nothing; the next Escape does what the window's
+// "Cancel" does. Where the focus is on a control nobody writes into, on an
+// edit nobody typed into (the focus the window gave it), on one left for a
+// press elsewhere that took no focus, or on one a panel now covers, the
+// first Escape is the "Cancel". Keys and presses go through the window, as
+// a player's keyboard and mouse send them.
+TEST(Form, EscapeAfterTypingLeavesTheTextAndTheNextEscapeCancels)
+{
+    const struct {
+        const char* focused;
+        bool typed;
+        bool pressedElsewhere;
+        bool covered;
+        int cancelsAfterFirst;
+    } cases[] = {
+        {"Name", true, false, false, 0},   {"Notes", true, false, false, 0},
+        {"Typed", true, false, false, 0},  {"Name", false, false, false, 1},
+        {"Name", true, true, false, 1},    {"Name", true, false, true, 1},
+        {"Shown", true, false, false, 1},  {"Listed", true, false, false, 1},
+        {"Other", false, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + (c.typed ? ", typed" : "") +
+                     (c.pressedElsewhere ? ", pressed elsewhere" : "") +
+                     (c.covered ? ", covered" : ""));
+        TForm form("Form_writing", "Writing");
+        BuildWindow(form, kWritingLayout);
+        int cancels = 0;
+        form.findChild<TButton*>("Cancel")->OnClick = [&] { ++cancels; };
+        auto& name = *form.findChild<TEdit*>("Name");
+        form.findChild<TEdit*>("Shown")->setReadOnly(true);
+        form.findChild<TComboBox*>("Typed")->SetStyle(csDropDown);
+        form.Show();
+        QWidget& focused = *form.findChild<QWidget*>(c.focused);
+        focused.setFocusPolicy(Qt::StrongFocus);
+        focused.setFocus();
+        ASSERT_TRUE(focused.isAncestorOf(form.focusWidget()) || form.focusWidget() == &focused);
+        if (c.typed)
+            for (const char key : {'e', 'd'})
+                QTest::keyClick(form.windowHandle(), key);
+        if (c.pressedElsewhere) // the window's bare ground, which takes no focus
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(280, 120));
+        form.findChild<QWidget*>("Cover")->setVisible(c.covered);
+        const std::string nameTyped = name.Text();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(cancels, c.cancelsAfterFirst);
+        if (c.cancelsAfterFirst == 0) {
+            const QWidget* focus = form.focusWidget();
+            EXPECT_FALSE(focus == &focused || focused.isAncestorOf(focus))
+                << "the focus stayed where the player wrote";
+            QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+            EXPECT_EQ(cancels, 1);
+        }
+        EXPECT_EQ(name.Text(), nameTyped);
         form.Hide();
     }
 }

@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QSpontaneKeyEvent>
 #include <QTcpServer>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@
 #include "kxcontrols/widgets/kx_spin_edit.h"
 #include "model/file_helpers.h"
 #include "model/world.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/track_bar.h"
 #include "platform/text_codec.h"
 #include "platform/timer.h"
@@ -462,6 +465,29 @@ TEST_F(StartScreen, StartOpensThePanelAndCancelHidesIt)
     ASSERT_TRUE(Click(screen, "BMPButton3"));
     screen.BMPButton7Click();
     EXPECT_FALSE(screen.EZTexturePanel1->isVisible());
+}
+
+// Escape pressed while the player writes a name on the new-game panel
+// leaves the edit with the name as typed, and the panel stays open; the
+// next Escape closes it as "Cancel" does, and "New game" shows the name
+// again. The keys go through the window to the control with the focus.
+TEST_F(StartScreen, EscapeWhileWritingANameKeepsThePanelOpen)
+{
+    for (const char* name : {"Edit2", "Edit1"}) { // the player's, the company's
+        SCOPED_TRACE(name);
+        TForm_VX2Starter& screen = OpenPanel();
+        QWidget& panel = *screen.EZTexturePanel1;
+        auto& edit = *static_cast<TEdit*>(vxtest::FindControlOf(screen, name));
+        ASSERT_TRUE(Type(screen, name, "Pixel Works"));
+        QTest::keyClick(screen.windowHandle(), Qt::Key_Escape);
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(edit.Text(), "Pixel Works");
+        EXPECT_NE(screen.focusWidget(), &edit);
+        QTest::keyClick(screen.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(panel.isVisible());
+        ASSERT_TRUE(Click(screen, "BMPButton3"));
+        EXPECT_EQ(edit.Text(), "Pixel Works");
+    }
 }
 
 // "Check for updates" opens its panel framed at its place in the screen's

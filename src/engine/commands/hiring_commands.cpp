@@ -489,3 +489,8 @@ void AgencyCancelTeam(THiringState& state)
     state.AgencyTeamPanelOpen = false;
     state.AgencyDone = true;
 }
+
+void AgencyLeaveTeamPanel(THiringState& state)
+{
+    state.AgencyTeamPanelOpen = false;
+}

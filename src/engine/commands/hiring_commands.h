@@ -87,3 +87,6 @@ TCommandResult AgencyHire(TWorld& world, THiringState& state);
 TCommandResult AgencyAssign(TWorld& world, THiringState& state, int32_t team);
 // The team panel's "Cancel": nobody is hired and the dialog closes.
 void AgencyCancelTeam(THiringState& state);
+// Leaving the team panel without a choice: the person found stays found,
+// "Hire" is offered again and nothing is booked.
+void AgencyLeaveTeamPanel(THiringState& state);

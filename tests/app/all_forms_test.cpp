@@ -122,9 +122,10 @@ TEST_F(AllForms, EveryButtonHasAClickHandler)
 // removes the bundled game; the interview's "Cancel" only hides its panel
 // and the Statistics page's "X" marks only its graph, report or list, where
 // Escape closes the whole window or page as its " X " does; the options
-// box's Escape drops the chosen language, as its hidden "Cancel" does; and
-// the game wizard's three "Cancel"s throw away the game being made, which no
-// Escape may do.
+// box's Escape drops the chosen language, as its hidden "Cancel" does; the
+// agency's team panel's "Cancel" drops the person the fee paid for, where
+// Escape steps back to him; and the game wizard's three "Cancel"s throw away
+// the game being made, which no Escape may do.
 TEST_F(AllForms, EveryShownCloseCancelOrSkipButtonAnswersEscape)
 {
     const std::vector<std::string> buttonKinds{"TBMPButton", "TButton", "TdxButton",
@@ -133,8 +134,8 @@ TEST_F(AllForms, EveryShownCloseCancelOrSkipButtonAnswersEscape)
     const std::vector<std::string> notClosing{
         "form_end_screen.BMPButton4", "Form_hw_design.BMPButton12", "Form_employees.dxButton2",
         "Form_main.dxToolButton1",    "Form_main.dxToolButton6",    "Form_main.dxToolButton7",
-        "Form_lng.BMPButton1",        "Vx3dev.BMPButton2",          "Vx3dev.BMPButton3",
-        "Vx3dev.BMPButton4"};
+        "Form_lng.BMPButton1",        "vx3_recruiter.BMPButton5",   "Vx3dev.BMPButton2",
+        "Vx3dev.BMPButton3",          "Vx3dev.BMPButton4"};
     const auto has = [](const std::vector<std::string>& list, const std::string& item) {
         return std::ranges::find(list, item) != list.end();
     };

@@ -385,7 +385,8 @@ THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, 
         const int32_t year = world.Run.CurrentYear;
         if (options.BeforeWeek)
             options.BeforeWeek(world);
-        const std::vector<THeldTask> held = TasksOfEmptyTeams(world);
+        const std::vector<THeldTask> held =
+            options.CheckEveryWeek ? TasksOfEmptyTeams(world) : std::vector<THeldTask>{};
         PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
         ++result.Weeks;
         if (options.CheckEveryWeek)

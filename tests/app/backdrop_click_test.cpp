@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "desktop/form_back.h"
+#include "desktop/form_main.h"
+#include "dialogs/timed_notice.h"
 #include "management/form_bank.h"
+#include "platform/timer.h"
 #include "platform/window_stack.h"
 #include "screens/form_load_game.h"
 #include "support/message_loop.h"
@@ -29,15 +32,47 @@ std::vector<TForm*> GameWindowsBackToFront()
     return windows;
 }
 
+// The windows the cases open, back to front: the order the click must keep.
+// A window the game shows by itself is not what the click is about.
+std::vector<TForm*> OpenedWindowsBackToFront()
+{
+    std::vector<TForm*> windows = GameWindowsBackToFront();
+    std::erase_if(windows, [](const TForm* window) {
+        return window != Form_VX2Starter && window != Form_load_game && window != Form_main &&
+               window != form_bank;
+    });
+    return windows;
+}
+
+// Stops what the test does not look at, so that no window shows or hides
+// on a clock of its own between the order taken before the click and the
+// order compared after it, whatever the machine's speed: the clocks of the
+// game's windows (the desktop's ticker, TV, advisor and play-time clock and
+// its animation clock, the start screen's credits, a notice's fade) stop,
+// and a timed notice left showing (the closed load box's "No file
+// selected") is clicked away as a player does. Answers whether it went.
+bool StopWhatTheTestDoesNotLookAt()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (TTimer* timer : window->findChildren<TTimer*>())
+            timer->SetEnabled(false);
+    Form_main->DIBTimer1->SetEnabled(false);
+    return !Message_box->isVisible() || vxtest::Click(*Message_box, "Label1");
+}
+
 // Activates the backdrop as a click on it does, with the window open, and
 // checks that the game is still in front of it, in its order, with the keys
 // in its front window.
 void ClickTheBackdropAndExpectTheGameInFront(const TForm& window)
 {
+    ASSERT_TRUE(StopWhatTheTestDoesNotLookAt());
     ASSERT_TRUE(window.isVisible());
-    const std::vector<TForm*> before = GameWindowsBackToFront();
+    const std::vector<TForm*> before = OpenedWindowsBackToFront();
     ASSERT_NE(std::ranges::find(before, &window), before.end());
     TForm& front = *before.back();
+    // The front window is one the test opened, so the keys are to go to it.
+    ASSERT_EQ(GameWindowsBackToFront().back(), &front)
+        << GameWindowsBackToFront().back()->Name() << " is in front";
     // The window system activates a window the player clicks.
     Form_back->activateWindow();
     EXPECT_TRUE(vxtest::ProcessEventsUntil([&] { return front.isActiveWindow(); }))
@@ -47,7 +82,7 @@ void ClickTheBackdropAndExpectTheGameInFront(const TForm& window)
     // window, whatever the player clicks.
     EXPECT_TRUE(Form_back->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
     EXPECT_EQ(WindowStack::ShownBackToFront().front(), Form_back);
-    EXPECT_EQ(GameWindowsBackToFront(), before);
+    EXPECT_EQ(OpenedWindowsBackToFront(), before);
     EXPECT_EQ(WindowStack::FormAt(front.frameGeometry().center()), &front);
 }
 

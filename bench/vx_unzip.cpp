@@ -109,7 +109,11 @@ int main(int argc, char** argv)
         WriteLine(stderr, failure);
     for (const auto& warning : warnings)
         WriteLine(stderr, "warning: " + warning);
-    const std::string passwordFault = argc == 4 ? "wrong password" : "needs a password";
+    // An empty password is no password: the entry was not tried with one.
+    const std::string passwordFault =
+        argc < 4             ? "needs a password"
+        : argv[3][0] == '\0' ? "needs a password; none was given, the password is empty"
+                             : "wrong password";
     for (const auto& name : vault.SkippedFiles())
         WriteLine(stderr, "skipped (" + passwordFault + "): " + name);
     std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesWritten(),

@@ -277,8 +277,11 @@ private:
     bool DecodeEntryData(const TDirItem& item, TZVStream& target);
     bool InflateEntry(const TDirItem& item, const TZVLocalHeader& local, uint64_t compressedSize,
                       TZVStream& target, uint64_t& produced, uint32_t& crc);
+    // Decodes the component's block format; `recognised` tells whether the
+    // data starts with a header of that format for this entry (its total
+    // size and block count fit), so that a failure after it is damage.
     bool DecodeBlockFormat(const TDirItem& item, uint64_t compressedSize, TZVStream& target,
-                           uint64_t& produced, uint32_t& crc);
+                           uint64_t& produced, uint32_t& crc, bool& recognised);
     bool ReportProgress(const std::string& name, TZVProcessOperation operation, uint64_t done,
                         uint64_t total);
     void CheckCanOperate() const;

@@ -28,6 +28,8 @@ public:
     TZVZip64EndRecord Zip64End{};
     bool Zip64 = false;
     int64_t StubOffset = 0;
+    // How far ShiftEntryOffsets moved the entries' offsets (0: not moved).
+    int64_t OffsetShift = 0;
     int64_t DirectoryStart = 0;
     std::string Comment;
     bool Abort = false;
@@ -63,6 +65,11 @@ private:
     void ReadEntry();
     bool CentralHeaderFollows(int64_t directoryEnd);
     void RebuildBecause(const std::string& reason);
+    // Reports where the directory read disagrees with the end records: a
+    // directory offset other than where it lies, headers that end short of
+    // or past directoryEnd, a Zip64 end record that says otherwise than the
+    // end record. Single-volume archives only.
+    void CheckDirectoryPlace(int64_t directoryEnd);
     void ReadLocalExtraField(TDirItem& item, uint16_t length);
     void ReadExtraField(TDirItem& item, uint16_t length);
     std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;

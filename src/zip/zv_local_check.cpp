@@ -118,7 +118,12 @@ std::string LocalDifferences(const TDirItem& item, const TZVLocalHeaderRead& rea
     };
     const TZVLocalHeader& local = read.Fixed;
     const TZVCentralHeader& c = item.Header;
-    differ("name", "\"" + read.Name + "\"", "\"" + centralName + "\"");
+    // A name field of damaged lengths may run into the data: a name is
+    // shown up to 80 bytes.
+    auto shown = [](const std::string& name) {
+        return "\"" + (name.size() > 80 ? name.substr(0, 80) + "\"..." : name + "\"");
+    };
+    differ("name", shown(read.Name), shown(centralName));
     differ("method", std::to_string(local.Method), std::to_string(c.Method));
     differ("flags", "0x" + LocalHex(local.Flags, 4), "0x" + LocalHex(c.Flags, 4));
     differ("version needed", std::to_string(local.VersionNeeded), std::to_string(c.VersionNeeded));
@@ -146,7 +151,6 @@ std::string LocalDifferences(const TDirItem& item, const TZVLocalHeaderRead& rea
 std::vector<std::string> LocalHeaderFaults(const TDirItem& item, const TZVLocalHeaderRead& local,
                                            const std::string& centralName, uint32_t localSignature)
 {
-    std::vector<std::string> faults;
     if (local.Fixed.Signature != localSignature && local.Fixed.Signature != kLocalSig) {
         auto bytes = [](uint32_t value) {
             std::string text;
@@ -154,9 +158,12 @@ std::vector<std::string> LocalHeaderFaults(const TDirItem& item, const TZVLocalH
                 text += (i ? " " : "") + LocalHex((value >> (8 * i)) & 0xFF, 2);
             return text;
         };
-        faults.push_back("the local header's signature is " + bytes(local.Fixed.Signature) +
-                         ", not " + bytes(localSignature));
+        // Without its signature the bytes there are likely no local header
+        // at all: their fields are not listed as differences.
+        return {"the local header's signature is " + bytes(local.Fixed.Signature) + ", not " +
+                bytes(localSignature)};
     }
+    std::vector<std::string> faults;
     std::vector<std::string> blockFaults;
     const std::vector<LocalBlock> blocks = ParseLocalBlocks(local.Extra, blockFaults);
     CheckUnicodePath(blocks, local.Name, item.Name, blockFaults);

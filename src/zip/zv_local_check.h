@@ -19,12 +19,12 @@ struct TZVLocalHeaderRead {
     std::vector<uint8_t> Extra;
 };
 
-// What is wrong with the local header, one text per fault: a signature that
-// is neither the standard local one nor `localSignature`, fields that say otherwise than the
-// central header
-// (`centralName` is its name field), an extra field whose blocks do not
-// parse or repeat, a Unicode-path block that does not fit. Empty when the
-// header is sound.
+// What is wrong with the local header, one text per fault: fields that say
+// otherwise than the central header (`centralName` is its name field), an
+// extra field whose blocks do not parse or repeat, a Unicode-path block that
+// does not fit. A signature that is neither the standard local one nor
+// `localSignature` is the one fault told, as the bytes are then likely no
+// header at all. Empty when the header is sound.
 std::vector<std::string> LocalHeaderFaults(const TDirItem& item, const TZVLocalHeaderRead& local,
                                            const std::string& centralName, uint32_t localSignature);
 

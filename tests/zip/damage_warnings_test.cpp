@@ -131,8 +131,9 @@ std::string HexOf(uint32_t value)
 struct Damage {
     const char* label;
     std::string (*make)();
-    std::vector<std::string> warnings; // lines vx-unzip must write
+    std::vector<std::string> warnings; // the lines vx-unzip writes
     bool systemTestObjects;            // false: the system's test takes it
+    bool othersToo = false;            // other warnings may come with them
 };
 
 const std::vector<Damage>& Damages()
@@ -145,6 +146,15 @@ const std::vector<Damage>& Damages()
              return archive;
          },
          {"warning: \"a\": the local header's signature is 50 4b 03 00, not 50 4b 03 04"},
+         true},
+        {"local header signature broken, every other field too",
+         [] {
+             std::string archive = Sound();
+             for (size_t at = 3; at < 26; ++at)
+                 archive[at] = static_cast<char>(0xA5);
+             return archive;
+         },
+         {"warning: \"a\": the local header's signature is 50 4b 03 a5, not 50 4b 03 04"},
          true},
         {"a local block's size runs past the local extra field",
          [] {
@@ -241,6 +251,7 @@ const std::vector<Damage>& Damages()
          {"warning: the Zip64 end record disagrees with the end record: entries on this disk "
           "65538 (end record 2), entries 65538 (end record 2); the Zip64 record's values are "
           "used"},
+         true,
          true},
         {"local flags announce a data descriptor the central header does not",
          [] {
@@ -291,11 +302,16 @@ TEST(ZipDamageWarnings, VxUnzipWarnsWhereTheSystemTestRefusesAndExtractsTheSound
         }
         const ToolRun run = VxUnzip(dir.file("d.zip"), dir.file("out"));
         EXPECT_EQ(run.status, 0);
-        for (const std::string& warning : damage.warnings)
-            EXPECT_NE(std::find(run.errors.begin(), run.errors.end(), warning), run.errors.end())
-                << warning;
-        for (const std::string& line : run.errors)
-            EXPECT_EQ(line.rfind("warning: ", 0), 0u) << line;
+        if (damage.othersToo) {
+            for (const std::string& warning : damage.warnings)
+                EXPECT_NE(std::find(run.errors.begin(), run.errors.end(), warning),
+                          run.errors.end())
+                    << warning;
+            for (const std::string& line : run.errors)
+                EXPECT_EQ(line.rfind("warning: ", 0), 0u) << line;
+        } else {
+            EXPECT_EQ(run.errors, damage.warnings);
+        }
         EXPECT_EQ(ReadTree(dir.file("out")), everything);
     }
 }

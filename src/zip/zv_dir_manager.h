@@ -36,7 +36,9 @@ public:
     bool NewArchive;
     // What the last reading of the directory found damaged and worked
     // around, one line each: a directory rebuilt from the local headers and
-    // why, bytes in front of the first entry, a wrong entry count.
+    // why, bytes in front of the first entry, a wrong entry count, a
+    // directory that lies elsewhere than its offset or length says, a Zip64
+    // end record that disagrees with the end record.
     std::vector<std::string> Repairs;
 
     // Searches the end record with one signature; fills EndRecord and Comment.

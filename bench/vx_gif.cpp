@@ -17,10 +17,12 @@
 #include <filesystem>
 #include <malloc.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "imaging/gif/gif_composer.h"
+#include "imaging/gif/gif_types.h"
 
 namespace {
 
@@ -218,6 +220,17 @@ bool WriteComposedFrames(vxgif::TGIFImage& image, const std::string& outDir, lon
     return !writeFailed;
 }
 
+// A screen without pixels has nothing to show: no frame can be drawn on it
+// and no composed picture written. It is refused as the library refuses a
+// screen too large to show.
+void RefuseEmptyScreen(const vxgif::TGIFImage& image)
+{
+    if (image.Width() == 0 || image.Height() == 0)
+        throw std::runtime_error(std::string(vxgif::gifmsg::InvalidDimensions) + ": a screen of " +
+                                 std::to_string(image.Width()) + " x " +
+                                 std::to_string(image.Height()) + " pixels shows nothing");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -241,10 +254,12 @@ int main(int argc, char** argv)
         bool written;
         if (mode == "decode") {
             image.LoadFromFile(argv[2]);
+            RefuseEmptyScreen(image);
             written = WriteComposedFrames(image, target, frames, pixels);
         } else {
             FrameStacker stacker(image);
             image.LoadFromFile(argv[2]);
+            RefuseEmptyScreen(image);
             written = stacker.Write(target);
             frames = stacker.Frames();
             pixels = static_cast<long long>(image.Width()) * image.Height();

@@ -6,10 +6,12 @@
 // skipped entry is reported with its reason and the status is then
 // non-zero; so is a folder entry that carries data, which has no file to go
 // to. Damage the component worked around (a directory rebuilt from the local
-// headers, a local header that differs from the central one, bytes before
-// the first entry, a wrong entry count) is reported as a warning naming the
-// entry; the sound entries are extracted all the same, and the status is 0
-// unless an entry was skipped. Files are named as the component writes
+// headers, a local header that is damaged or differs from the central one,
+// bytes before the first entry, a wrong entry count, a directory that lies
+// elsewhere than the end record says, a Zip64 end record that disagrees with
+// the end record) is reported as a warning naming the entry; the sound
+// entries are extracted all the same, and the status is 0 unless an entry
+// was skipped. An empty PASSWORD is no password. Files are named as the component writes
 // them, control characters replaced; names in messages are written with
 // their control characters (C1 controls, line separators and bidirectional
 // controls included) escaped, so that entries whose names differ only there
@@ -109,7 +111,11 @@ int main(int argc, char** argv)
         WriteLine(stderr, failure);
     for (const auto& warning : warnings)
         WriteLine(stderr, "warning: " + warning);
-    const std::string passwordFault = argc == 4 ? "wrong password" : "needs a password";
+    // An empty password is no password: the entry was not tried with one.
+    const std::string passwordFault =
+        argc < 4             ? "needs a password"
+        : argv[3][0] == '\0' ? "needs a password; none was given, the password is empty"
+                             : "wrong password";
     for (const auto& name : vault.SkippedFiles())
         WriteLine(stderr, "skipped (" + passwordFault + "): " + name);
     std::printf("files=%d bytes=%llu seconds=%.3f\n", vault.FilesWritten(),

@@ -183,9 +183,13 @@ public:
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
     // Damage that reading worked around, one line each, naming the entry it
     // concerns: what opening found in the directory (rebuilt from the local
-    // headers, bytes before the first entry, a wrong entry count), then the
-    // entries of the last run whose local header differs from the central
-    // one. The entries themselves are read as far as they are sound.
+    // headers, bytes before the first entry, a wrong entry count, a
+    // directory offset or length that misses where the directory lies, a
+    // Zip64 end record that disagrees with the end record), then the
+    // entries of the last run whose local header is damaged or differs from
+    // the central one; after an update, the entries it copied with such a
+    // header as it was. The entries themselves are read as far as they are
+    // sound.
     std::vector<std::string> Warnings() const;
     int32_t FailedFiles() const { return failedFiles_; }
     // Files the last extraction wrote and kept, and their bytes on disk.
@@ -277,8 +281,11 @@ private:
     bool DecodeEntryData(const TDirItem& item, TZVStream& target);
     bool InflateEntry(const TDirItem& item, const TZVLocalHeader& local, uint64_t compressedSize,
                       TZVStream& target, uint64_t& produced, uint32_t& crc);
+    // Decodes the component's block format; `recognised` tells whether the
+    // data starts with a header of that format for this entry (its total
+    // size and block count fit), so that a failure after it is damage.
     bool DecodeBlockFormat(const TDirItem& item, uint64_t compressedSize, TZVStream& target,
-                           uint64_t& produced, uint32_t& crc);
+                           uint64_t& produced, uint32_t& crc, bool& recognised);
     bool ReportProgress(const std::string& name, TZVProcessOperation operation, uint64_t done,
                         uint64_t total);
     void CheckCanOperate() const;

@@ -210,6 +210,7 @@ void TZVDirManager::ReadCentralDirectory()
     std::memset(&EndRecord, 0, sizeof EndRecord);
     EndRecord.Signature = archiver_.FormatFlag == 1 ? kEndSig : kAltEndSig;
     StubOffset = 0;
+    OffsetShift = 0;
     Zip64 = false;
     int64_t position = 0;
     if (!FindEnd(position)) {
@@ -295,6 +296,58 @@ void TZVDirManager::ReadCentralDirectory()
         }
         break;
     }
+    if (!multi)
+        CheckDirectoryPlace(position);
+}
+
+void TZVDirManager::CheckDirectoryPlace(int64_t directoryEnd)
+{
+    if (Items.Count() == 0)
+        return;
+    int64_t read = 0;
+    for (int32_t i = 0; i < Items.Count(); ++i) {
+        const TZVCentralHeader& header = Items.Ref(i).Header;
+        read += static_cast<int64_t>(sizeof header) + header.NameLength + header.ExtraLength +
+                header.CommentLength;
+    }
+    const std::string last = Items.Ref(Items.Count() - 1).Name;
+    const int64_t readEnd = DirectoryStart + read;
+    if (readEnd < directoryEnd)
+        Repairs.push_back(std::to_string(directoryEnd - readEnd) +
+                          " bytes lie between the central directory's last header (\"" + last +
+                          "\") and the end record");
+    else if (readEnd > directoryEnd)
+        Repairs.push_back("the central directory's last header (\"" + last + "\") runs " +
+                          std::to_string(readEnd - directoryEnd) +
+                          " bytes into the end record: its lengths are wrong");
+    // The directory is read where its size puts it, before the end record;
+    // its offset, moved as the entries' offsets were, must say the same.
+    const uint64_t offset = Zip64 ? Zip64End.DirectoryOffset : EndRecord.DirectoryOffset;
+    const int64_t declared = ClampedPosition(offset) + OffsetShift;
+    if (declared != DirectoryStart)
+        Repairs.push_back("the end record puts the central directory at offset " +
+                          std::to_string(declared) + ", it lies at " +
+                          std::to_string(DirectoryStart) + "; it was read where it lies");
+    if (!Zip64)
+        return;
+    // Each field of the end record that is not the "see Zip64" marker must
+    // hold the Zip64 record's value; a count of 65536 entries or more cut to
+    // 16 bits does not.
+    std::string said;
+    auto differ = [&said](const char* what, uint64_t inZip64, uint64_t inEnd, uint64_t marker) {
+        if (inEnd != marker && inEnd != inZip64)
+            said += (said.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(inZip64) +
+                    " (end record " + std::to_string(inEnd) + ")";
+    };
+    differ("disk", Zip64End.ThisDisk, EndRecord.ThisDisk, 0xFFFF);
+    differ("directory's first disk", Zip64End.StartDisk, EndRecord.StartDisk, 0xFFFF);
+    differ("entries on this disk", Zip64End.EntriesOnDisk, EndRecord.EntriesOnDisk, 0xFFFF);
+    differ("entries", Zip64End.TotalEntries, EndRecord.TotalEntries, 0xFFFF);
+    differ("directory size", Zip64End.DirectorySize, EndRecord.DirectorySize, 0xFFFFFFFFu);
+    differ("directory offset", Zip64End.DirectoryOffset, EndRecord.DirectoryOffset, 0xFFFFFFFFu);
+    if (!said.empty())
+        Repairs.push_back("the Zip64 end record disagrees with the end record: " + said +
+                          "; the Zip64 record's values are used");
 }
 
 void TZVDirManager::ReadEntries(uint64_t count, int64_t directoryEnd)
@@ -480,6 +533,7 @@ void TZVDirManager::DetectStubOffset(int64_t position)
 
 void TZVDirManager::ShiftEntryOffsets()
 {
+    OffsetShift = StubOffset;
     for (int32_t i = 0; i < Items.Count(); ++i) {
         TDirItem& item = Items.Ref(i);
         if (item.IsDirectory())

@@ -28,13 +28,17 @@ public:
     TZVZip64EndRecord Zip64End{};
     bool Zip64 = false;
     int64_t StubOffset = 0;
+    // How far ShiftEntryOffsets moved the entries' offsets (0: not moved).
+    int64_t OffsetShift = 0;
     int64_t DirectoryStart = 0;
     std::string Comment;
     bool Abort = false;
     bool NewArchive;
     // What the last reading of the directory found damaged and worked
     // around, one line each: a directory rebuilt from the local headers and
-    // why, bytes in front of the first entry, a wrong entry count.
+    // why, bytes in front of the first entry, a wrong entry count, a
+    // directory that lies elsewhere than its offset or length says, a Zip64
+    // end record that disagrees with the end record.
     std::vector<std::string> Repairs;
 
     // Searches the end record with one signature; fills EndRecord and Comment.
@@ -63,6 +67,11 @@ private:
     void ReadEntry();
     bool CentralHeaderFollows(int64_t directoryEnd);
     void RebuildBecause(const std::string& reason);
+    // Reports where the directory read disagrees with the end records: a
+    // directory offset other than where it lies, headers that end short of
+    // or past directoryEnd, a Zip64 end record that says otherwise than the
+    // end record. Single-volume archives only.
+    void CheckDirectoryPlace(int64_t directoryEnd);
     void ReadLocalExtraField(TDirItem& item, uint16_t length);
     void ReadExtraField(TDirItem& item, uint16_t length);
     std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;

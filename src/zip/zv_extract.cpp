@@ -12,6 +12,7 @@
 #include "zip/zv_archiver.h"
 #include "zip/zv_cipher.h"
 #include "zip/zv_dir_manager.h"
+#include "zip/zv_local_check.h"
 #include "zip/zv_masks.h"
 
 namespace zv {
@@ -106,40 +107,6 @@ bool HasExtraBlock(const TDirItem& item, uint16_t id)
 std::string MethodText(uint16_t method, const std::string& name)
 {
     return std::to_string(method) + (name.empty() ? "" : " (" + name + ")");
-}
-
-// What the local header says otherwise than the central one, as "name "b"
-// (central "a")" parts joined by ", "; "" when they agree. The CRC and the
-// sizes of an entry with a data descriptor are not in its local header, and
-// a Zip64 size is in neither 32-bit field.
-std::string LocalDifferences(const TDirItem& item, const TZVLocalHeader& local,
-                             const std::string& localName, const std::string& centralName)
-{
-    std::string said;
-    auto differ = [&said](const std::string& what, const std::string& inLocal,
-                          const std::string& inCentral) {
-        if (inLocal == inCentral)
-            return;
-        said += (said.empty() ? "" : ", ") + what + " " + inLocal + " (central " + inCentral + ")";
-    };
-    auto hex = [](uint32_t value) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%08x", value);
-        return std::string(text);
-    };
-    const TZVCentralHeader& c = item.Header;
-    differ("name", "\"" + localName + "\"", "\"" + centralName + "\"");
-    differ("method", std::to_string(local.Method), std::to_string(c.Method));
-    if (local.Flags & 8)
-        return said;
-    differ("CRC", hex(local.Crc32), hex(c.Crc32));
-    auto size = [&differ](const char* what, uint32_t inLocal, uint32_t inCentral) {
-        if (inLocal != 0xFFFFFFFFu && inCentral != 0xFFFFFFFFu)
-            differ(what, std::to_string(inLocal), std::to_string(inCentral));
-    };
-    size("compressed size", local.CompressedSize, c.CompressedSize);
-    size("size", local.UncompressedSize, c.UncompressedSize);
-    return said;
 }
 
 } // namespace
@@ -545,20 +512,22 @@ bool TZVBaseArchiver::ReportProgress(const std::string& name, TZVProcessOperatio
 
 bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
 {
-    TZVLocalHeader local{};
+    TZVLocalHeaderRead read;
+    TZVLocalHeader& local = read.Fixed;
     if (ReadAcross(&local, sizeof local) != sizeof local)
         return false;
-    std::string localName(local.NameLength, '\0');
-    if (ReadAcross(localName.data(), localName.size()) != localName.size())
+    read.Name.assign(local.NameLength, '\0');
+    if (ReadAcross(read.Name.data(), read.Name.size()) != read.Name.size())
         return false;
-    SkipAcross(local.ExtraLength);
-    // The central directory decides; a local header that says otherwise is
-    // reported, as the archive is damaged or was changed by a faulty writer.
-    const std::string differences = LocalDifferences(item, local, localName, NameFieldOf(item));
-    if (!differences.empty())
-        runWarnings_.push_back("\"" + item.Name + "\": the local header differs from the " +
-                               "central directory: " + differences +
-                               "; the central directory's values are used");
+    read.Extra.resize(local.ExtraLength);
+    if (ReadAcross(read.Extra.data(), read.Extra.size()) != read.Extra.size())
+        return false;
+    // The central directory decides; a local header that says otherwise or
+    // is damaged is reported, as the archive is damaged or was changed by a
+    // faulty writer.
+    for (const std::string& fault : LocalHeaderFaults(item, read, NameFieldOf(item),
+                                                      FormatFlag == 1 ? kLocalSig : kAltLocalSig))
+        runWarnings_.push_back("\"" + item.Name + "\": " + fault);
     uint64_t compressedSize = item.CompressedSize();
     if (!IsMultiVolume()) {
         int64_t dataStart = Stream().Position();
@@ -579,10 +548,13 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     } else if (method == kAesMethod && HasExtraBlock(item, kAesBlock)) {
         throw EZVException(kErrUnsupportedMethod, this, MethodText(method, "AES encryption"));
     } else if (methodName.empty() && item.Header.VersionNeeded >= 11) {
-        // The component's own block format; data of another method number
-        // that it does not decode is taken for a method it does not know.
-        ok = DecodeBlockFormat(item, compressedSize, target, produced, crc);
-        if (!ok && method != kAesMethod && !skipFile_ && !cancel_)
+        // The component's own block format. Data of another method number
+        // that does not start with a header of the format is taken for a
+        // method the component does not know; data that does and then
+        // fails is damaged, as it is under method 99.
+        bool recognised = false;
+        ok = DecodeBlockFormat(item, compressedSize, target, produced, crc, recognised);
+        if (!ok && method != kAesMethod && !recognised && !skipFile_ && !cancel_)
             throw EZVException(kErrUnsupportedMethod, this, MethodText(method, ""));
     } else {
         throw EZVException(kErrUnsupportedMethod, this, MethodText(method, methodName));
@@ -705,11 +677,16 @@ bool TZVBaseArchiver::InflateEntry(const TDirItem& item, const TZVLocalHeader& l
 }
 
 bool TZVBaseArchiver::DecodeBlockFormat(const TDirItem& item, uint64_t compressedSize,
-                                        TZVStream& target, uint64_t& produced, uint32_t& crc)
+                                        TZVStream& target, uint64_t& produced, uint32_t& crc,
+                                        bool& recognised)
 {
     TZVBlockFormatHeader header{};
+    recognised = false;
     if (compressedSize < sizeof header || ReadAcross(&header, sizeof header) != sizeof header)
         return false;
+    const uint64_t total = item.UncompressedSize();
+    recognised = header.TotalSize == static_cast<uint32_t>(total) && header.BlockSize > 0 &&
+                 header.BlockCount == (total + header.BlockSize - 1) / header.BlockSize;
     uint64_t remaining = compressedSize - sizeof header;
     if (item.IsEncrypted() && header.EncryptionMarker != 0xFFFF) {
         for (;;) {
@@ -725,7 +702,6 @@ bool TZVBaseArchiver::DecodeBlockFormat(const TDirItem& item, uint64_t compresse
             }
         }
     }
-    const uint64_t total = item.UncompressedSize();
     std::vector<uint8_t> stored;
     std::vector<uint8_t> inflated;
     for (uint32_t block = 0; block < header.BlockCount; ++block) {

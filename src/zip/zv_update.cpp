@@ -14,6 +14,7 @@
 #include "zip/zv_archiver.h"
 #include "zip/zv_cipher.h"
 #include "zip/zv_dir_manager.h"
+#include "zip/zv_local_check.h"
 #include "zip/zv_masks.h"
 #include "zip/zv_names.h"
 
@@ -441,6 +442,7 @@ void TZVBaseArchiver::CommitUpdates()
     filesDone_ = 0;
     cancel_ = false;
     skippedFiles_.clear();
+    runWarnings_.clear();
     failedFiles_ = 0;
     filesInRun_ = 0;
     for (int32_t i = 0; i < items.Count(); ++i)
@@ -893,6 +895,13 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
                                             (item.Header.Flags & kUtf8NameFlag));
         local.NameLength = static_cast<uint16_t>(writtenName.size());
     }
+    // The local header is copied as it was (its name aside), and what is
+    // wrong with it stays wrong in the archive written: the update says so.
+    for (const std::string& fault :
+         LocalHeaderFaults(item, {local, writtenName, localExtra}, NameFieldOf(item),
+                           FormatFlag == 1 ? kLocalSig : kAltLocalSig))
+        runWarnings_.push_back("\"" + item.Name +
+                               "\": copied with its local header as it was: " + fault);
     int64_t offset = Stream().Position();
     Stream().WriteBuffer(&local, sizeof local);
     Stream().WriteBuffer(writtenName.data(), writtenName.size());

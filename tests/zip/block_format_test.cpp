@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <map>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -97,4 +98,49 @@ TEST(ZipMethods, DamagedOrUnsupportedMethodsFail)
     EXPECT_EQ(ExtractCodes(dir.file("m.zip"), dir.file("out")),
               (std::vector<int32_t>{8, 8, 55, kErrUnsupportedMethod}));
     EXPECT_TRUE(ReadTree(dir.file("out")).empty());
+}
+
+// Block-format data under a method number other than 99 is decoded as the
+// format; when it then fails it is damaged (error 8), as under 99. Data that
+// does not start with a header of the format for the entry is of a method
+// the component does not know (error 70).
+TEST(ZipMethods, BlockFormatDamageUnderAnotherMethodNumberReadsAsDamage)
+{
+    struct Row {
+        const char* label;
+        uint16_t method;
+        void (*damage)(std::string& data);
+        std::vector<int32_t> codes;
+    };
+    const Row rows[] = {
+        {"sound under 77", 77, [](std::string&) {}, {}},
+        {"a damaged block under 77",
+         77,
+         [](std::string& data) { data[sizeof(TZVBlockFormatHeader) + 10] ^= 0x55; },
+         {8}},
+        {"cut short under 77", 77, [](std::string& data) { data.resize(data.size() / 2); }, {8}},
+        {"the cannot-decode flag under 77", 77, [](std::string& data) { data[20] = 1; }, {8}},
+        {"a damaged block under 99",
+         99,
+         [](std::string& data) { data[sizeof(TZVBlockFormatHeader) + 10] ^= 0x55; },
+         {8}},
+        {"another format's bytes under 77",
+         77,
+         [](std::string& data) { data.assign(data.size(), 'x'); },
+         {kErrUnsupportedMethod}},
+    };
+    const std::string data = SampleData(2500, 23);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        HandEntry entry = BlockFormatEntry("blocks.txt", data, 1000);
+        entry.method = row.method;
+        row.damage(entry.data);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("b.zip"), BuildArchive({entry}));
+        EXPECT_EQ(ExtractCodes(dir.file("b.zip"), dir.file("out")), row.codes);
+        const std::map<std::string, std::string> expected =
+            row.codes.empty() ? std::map<std::string, std::string>{{"blocks.txt", data}}
+                              : std::map<std::string, std::string>{};
+        EXPECT_EQ(ReadTree(dir.file("out")), expected);
+    }
 }

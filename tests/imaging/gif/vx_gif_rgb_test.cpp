@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,72 @@ TEST(VxGifRgb, FramesDrawnOverTheBackgroundWithoutTouchingTheirNeighbours)
             program + " rgb " + dir.file("in.gif") + " " + dir.file("out.rgb") + " > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_EQ(vxtest::ReadTextFile(dir.file("out.rgb")), RgbOfIndexes(c.shown));
+    }
+}
+
+namespace {
+
+// A GIF of a screenW x screenH screen with two colours and `frames` frames
+// of frameW x frameH at the origin, each of the codes clear, 0, end.
+std::string ScreenGif(int screenW, int screenH, int frames, int frameW, int frameH)
+{
+    auto put16 = [](std::string& bytes, int value) {
+        bytes += char(value & 0xFF);
+        bytes += char(value >> 8);
+    };
+    std::string bytes = "GIF89a";
+    put16(bytes, screenW);
+    put16(bytes, screenH);
+    bytes += std::string("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9);
+    for (int i = 0; i < frames; ++i) {
+        bytes += '\x2C';
+        put16(bytes, 0);
+        put16(bytes, 0);
+        put16(bytes, frameW);
+        put16(bytes, frameH);
+        bytes += std::string("\x00\x02\x02\x44\x01\x00", 6);
+    }
+    return bytes + '\x3B';
+}
+
+} // namespace
+
+// A screen without pixels shows nothing: both modes refuse it with its
+// size, write nothing and fail, as they refuse a screen too large.
+TEST(VxGifRgb, AScreenWithoutPixelsIsRefusedWithItsSize)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-gif";
+    struct Case {
+        const char* name;
+        std::string gif;
+        std::string refusal; // "" when the picture is taken
+    };
+    const Case cases[] = {
+        {"0 x 0 screen, 0 x 0 frame", ScreenGif(0, 0, 1, 0, 0), "a screen of 0 x 0 pixels"},
+        {"0 x 0 screen, no frame", ScreenGif(0, 0, 0, 0, 0), "a screen of 0 x 0 pixels"},
+        {"0 x 0 screen, 1 x 1 frame", ScreenGif(0, 0, 1, 1, 1), "a screen of 0 x 0 pixels"},
+        {"1 x 0 screen", ScreenGif(1, 0, 1, 1, 0), "a screen of 1 x 0 pixels"},
+        {"1 x 1 screen, 0 x 0 frame", ScreenGif(1, 1, 1, 0, 0), ""},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"rgb", "decode"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + mode);
+            vxtest::TempDir dir;
+            vxtest::WriteTextFile(dir.file("in.gif"), c.gif);
+            const std::string command = program + " " + mode + " " + dir.file("in.gif") + " " +
+                                        dir.file("out") + " > " + dir.file("said") + " 2>&1";
+            const int status = std::system(command.c_str());
+            const std::string said = vxtest::ReadTextFile(dir.file("said"));
+            if (c.refusal.empty()) {
+                EXPECT_EQ(status, 0) << said;
+                EXPECT_EQ(said.rfind("frames=1 pixels=1 ", 0), 0u) << said;
+            } else {
+                EXPECT_NE(status, 0) << said;
+                EXPECT_EQ(said, "vx-gif: " + dir.file("in.gif") + ": Invalid image dimensions: " +
+                                    c.refusal + " shows nothing\n");
+                EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+            }
+        }
     }
 }

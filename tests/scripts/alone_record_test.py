@@ -443,20 +443,25 @@ class CheckAfterRecordTest(unittest.TestCase):
                                  (1, ["  src/app/plain.cpp"]), result.stderr)
 
     def test_a_record_made_again_changes_only_what_changed(self):
-        """A new source that reads value.h, and an edited header: the record
-        made again changes the lines of the edited header and of the files
-        whose cluster the new reader splits (value.h and plain.cpp, which
-        reads it first), adds those of the new source, and keeps the rest."""
+        """A new source that reads value.h, and two edited headers, one of
+        them read by a source: the record made again changes the lines of
+        the edited headers, of the file that reads one (macro.cpp) and of
+        the files whose cluster the new reader splits (value.h and
+        plain.cpp, which reads it first), adds those of the new source, and
+        keeps the rest."""
         before = set(self.fixture.record.read_text(encoding="utf-8").splitlines())
         self.project("src/app/second.cpp",
                      '#include "model/value.h"\nint t() { return value(); }\n')
         self.project("src/model/listed.h", PROJECT["src/model/listed.h"] + "// changed\n")
+        self.project("src/model/macro_target.h",
+                     PROJECT["src/model/macro_target.h"] + "// changed\n")
         self.fixture.write_commands({}, [*SOURCES, "src/app/second.cpp"])
         commit_all(self.fixture.root, "second")
         result = self.fixture.check("--record")
         self.assertEqual(result.returncode, 0, result.stderr)
         after = set(self.fixture.record.read_text(encoding="utf-8").splitlines())
-        changed = ["src/app/plain.cpp", "src/model/listed.h", "src/model/value.h"]
+        changed = ["src/app/macro.cpp", "src/app/plain.cpp", "src/model/listed.h",
+                   "src/model/macro_target.h", "src/model/value.h"]
         self.assertEqual(sorted({line.rsplit(" ", 1)[-1] for line in before - after}), changed)
         self.assertEqual(sorted({line.rsplit(" ", 1)[-1] for line in after - before}),
                          sorted([*changed, "src/app/second.cpp"]))

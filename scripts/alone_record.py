@@ -9,19 +9,19 @@ from the compiler's own dependency output, so every include the compiler
 follows (through a macro, a comment, `..`, any suffix, any file name) is
 followed here too.
 
-A record keeps the compiler's identity (its version, its program, its
-search list) and the check's own digest; for each file that passed, its
-command's key, the files its compile read and a digest of their states as
-that compile saw them; and for each read file its state, three digests (see
+A record keeps the compiler's identity (its version, its program, its search
+list) and the check's own digest; for each file that passed, its command's
+key, the files its compile read and a digest of their states as that compile
+saw them; and for each read file its state, three digests (see
 alone_lookups.py): of its text, of the files that stand where a lookup for
 it could find another file first, and of the answers of the __has_include
 probes its text makes. A file is compiled again when it is new, when its
 command changed, or when one of its read files differs in any of the three;
-every file is when the identity differs. Leaving out the
-others is exact: their compile reads the same texts, and no lookup it makes
-can find anything else, since a lookup's answer changes only when a file
-appears or disappears where it searches, and each of those places is
-watched. A file of a package the project never reads changes none of it.
+every file is when the identity differs. Leaving out the others is exact:
+their compile reads the same texts, and no lookup it makes can find anything
+else, since a lookup's answer changes only when a file appears or disappears
+where it searches, and each of those places is watched. A file of a package
+the project never reads changes none of it.
 
 A record states what was compiled: a file whose read files, or what their
 lookups found, changed after the run began is left out of it, to be
@@ -32,12 +32,12 @@ digest of its members, and the lines are sorted by name, so a record made
 again changes only the lines of what changed: the read files whose state
 changed and the files that read them. That a file's line carries the digest
 of the states of what it read is what makes two records merge soundly: two
-branches that each change a different file that F reads both change F's
-line, so git cannot merge them without a conflict; and a file whose line
-vouches for other states than the record holds (one side's line kept
-beside the other side's states, as `git merge -X ours` leaves it) does not
-hold by that record, so it is compiled again. A record with a line the
-check does not write (a merge's conflict marker, say) is not read.
+branches that each change another of the files F read both change F's line,
+so git cannot merge them without a conflict; and a file whose line vouches
+for other states than the record holds (one side's line kept beside the
+other side's states, as `git merge -X ours` leaves it) does not hold by that
+record, so it is compiled again. A record with a line the check does not
+write (a merge's conflict marker, say) is not read.
 """
 
 import hashlib

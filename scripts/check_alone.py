@@ -11,19 +11,20 @@ passed (see alone_record.py): each compile's own dependency output tells
 which files it read, and a file is compiled again when it is new, its
 command changed, or a file its compile read, a file that could now be found
 before one of those, or a __has_include answer changed; a file whose read
-files change while the check runs is not recorded. Two records can
-say a file passed: the committed one (scripts/check_alone_record.txt) and
-this machine's, which each run that passes leaves in BUILD_DIR, so a machine
+files change while the check runs is not recorded. Two records can say a
+file passed: the committed one (scripts/check_alone_record.txt) and this
+machine's, which each run that passes leaves in BUILD_DIR, so a machine
 whose compiler or system headers differ from the committed record's pays the
 whole check once. A file's line in a record vouches for the states of what
-it read, so two records re-made on branches that changed different files F
-read do not merge without a conflict, and F does not hold by a line that
-vouches for other states than its record holds. --all checks every file; --plan says what a run would
-compile and compiles nothing. --record, after a check that passed on a
-tree with no uncommitted change, writes the committed record (commit it
-afterwards). Named files: only those, and no record is written. A check
-fails while a compile finds a precompiled header (.gch) where it looks for
-a header: GCC would read it instead of the header's text.
+it read, so two records made again on branches that each changed another
+file F read do not merge without a conflict, and F does not hold by a line
+that vouches for other states than its record holds. --all checks every
+file; --plan says what a run would compile and compiles nothing. --record,
+after a check that passed on a tree with no uncommitted change, writes the
+committed record (commit it afterwards). Named files: only those, and no
+record is written. A check fails while a compile finds a precompiled header
+(.gch) where it looks for a header: GCC would read it instead of the
+header's text.
 
 The flags come from BUILD_DIR/compile_commands.json: a source takes those
 of its own compile command (a unity batch's, for the sources it includes),

@@ -332,7 +332,8 @@ class CheckAfterRecordTest(unittest.TestCase):
              "1 project files read were removed: src/model/new.h"),
             ("a system header that a source reads, removed",
              lambda: (self.fixture.work / "sys_late/lib.h").unlink(),
-             f"1 system headers the project reads were removed: {self.fixture.work}/sys_late/lib.h"),
+             "1 system headers the project reads were removed: "
+             f"{self.fixture.work}/sys_late/lib.h"),
         ]
         for name, change, expected in cases:
             with self.subTest(name):

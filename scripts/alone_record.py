@@ -155,7 +155,12 @@ class Record:
 
 
 class Unreadable(Exception):
-    """A record the check did not write as it stands."""
+    """A record the check did not write as it stands, with the identity its
+    identity lines give (empty when it has none)."""
+
+    def __init__(self, message, identity):
+        super().__init__(message)
+        self.identity = identity
 
 
 def read(path):
@@ -166,25 +171,41 @@ def read(path):
     record = Record({}, [])
     clusters, files = {}, {}
     text = path.read_text(encoding="utf-8", errors="surrogateescape")
+    # For a record that cannot be read: one written by another form of the
+    # check is told by its identity.
+    identity = identity_lines(text)
     for number, line in enumerate(text.splitlines(), 1):
         if not read_line(line, record, clusters, files):
-            raise Unreadable(f"its line {number} is not one the check writes: {line[:60]!r}")
+            raise Unreadable(f"its line {number} is not one the check writes: {line[:60]!r}",
+                             identity)
     for cluster, members in clusters.items():
         if cluster != cluster_name(members):
-            raise Unreadable(f"its cluster {cluster} is not named by its read files")
+            raise Unreadable(f"its cluster {cluster} is not named by its read files", identity)
     cluster_states = {cluster: cluster_state(members, record.states)
                       for cluster, members in clusters.items()}
     for name, (command, vouched, groups) in files.items():
         if not set(groups) <= clusters.keys():
-            raise Unreadable(f"the line of {name} names a cluster it does not define")
+            raise Unreadable(f"the line of {name} names a cluster it does not define",
+                             identity)
         if vouched != reads_state(groups, cluster_states):
             record.disagreeing.add(name)
             continue
         reads = frozenset().union(*(clusters[cluster] for cluster in groups))
         record.entries[name] = Entry(command, reads)
     if not record.identity:
-        raise Unreadable("it holds no identity")
+        raise Unreadable("it holds no identity", identity)
     return record
+
+
+def identity_lines(text):
+    """The identity that a record's identity lines give."""
+    identity = {}
+    for line in text.splitlines():
+        kind, _, rest = line.partition(" ")
+        aspect, tab, value = rest.partition("\t")
+        if kind == "identity" and tab:
+            identity[aspect] = value
+    return identity
 
 
 def read_line(line, record, clusters, files):

@@ -294,7 +294,7 @@ def selection(args, files, keys, identity, places, texts):
         return named, None, f"{len(named)} files named"
     if args.all:
         return set(files), None, "every file"
-    records = [(label, readable(label, path)) for label, path in
+    records = [(label, readable(label, path, identity)) for label, path in
                (("the committed record", RECORD),
                 ("this machine's record", args.build_dir / LOCAL_RECORD_NAME))]
     plan = alone_record.plan(keys, records, identity, places, texts)
@@ -305,12 +305,16 @@ def selection(args, files, keys, identity, places, texts):
     return selected, plan, f"{scope}: {why}"
 
 
-def readable(label, path):
+def readable(label, path, identity):
     """The record at the path, or None when there is none or it holds what
-    the check does not write (then no file holds by it)."""
+    the check does not write (then no file holds by it). A record that
+    another form of the check or another compiler wrote is given as its
+    identity alone, so the plan says which of them differs."""
     try:
         return alone_record.read(path)
     except alone_record.Unreadable as error:
+        if error.identity and alone_record.identity_differences(error.identity, identity):
+            return alone_record.Record(error.identity, [])
         print(f"check_alone: {label} ({path}) is not used, {error}; no file holds by it",
               flush=True)
         return None

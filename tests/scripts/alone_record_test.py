@@ -306,6 +306,20 @@ class CheckAfterRecordTest(unittest.TestCase):
                 ">>>>>>> theirs", *lines[at + 1:]]
 
     @staticmethod
+    def older_form(lines):
+        """The record as an older check wrote it: its own digest another, and
+        files' lines without the digest of what they read."""
+        older = []
+        for line in lines:
+            if line.startswith("file "):
+                kind, command, _, rest = line.split(" ", 3)
+                line = f"{kind} {command} {rest}"
+            elif line.startswith("identity the check itself\t"):
+                line = "identity the check itself\t0123456789abcdef"
+            older.append(line)
+        return older
+
+    @staticmethod
     def grown_cluster(lines):
         """A read line of another side, put into the cluster of plain.cpp's
         own text."""
@@ -334,6 +348,9 @@ class CheckAfterRecordTest(unittest.TestCase):
              lambda: (self.fixture.work / "sys_late/lib.h").unlink(),
              "1 system headers the project reads were removed: "
              f"{self.fixture.work}/sys_late/lib.h"),
+            ("a record in the form an older check wrote",
+             lambda: self.edit_record(self.older_form),
+             "the committed record does not hold here: the check itself differs"),
         ]
         for name, change, expected in cases:
             with self.subTest(name):

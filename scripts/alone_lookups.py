@@ -27,6 +27,8 @@ PROBE_ARGUMENT = r'\s*\(\s*(<[^>\n]*>|"[^"\n]*"|[^)\n]*)\)'
 DEFINE_LINE = re.compile(r"^\s*#\s*define\b", re.MULTILINE)
 # A probe whose answer cannot be computed: its readers never hold.
 UNKNOWN = "?"
+# The text digest of a file that is not there.
+MISSING = "missing"
 PRECOMPILED_SUFFIX = ".gch"
 # The include options in the order a quoted include searches their folders.
 INCLUDE_OPTIONS = ("-iquote", "-I", "-isystem")
@@ -132,7 +134,7 @@ class Texts:
 
     def digest(self, path):
         data = self.raw(path)
-        return "missing" if data is None else digest(data)
+        return MISSING if data is None else digest(data)
 
 
 def changed_since(path, mark):

@@ -9,18 +9,19 @@ from the compiler's own dependency output, so every include the compiler
 follows (through a macro, a comment, `..`, any suffix, any file name) is
 followed here too.
 
-A record keeps the compiler's identity (its version, its program, its
-search list) and the check's own digest; for each file that passed, its
-command's key and the files its compile read; and for each read file three
-digests (see alone_lookups.py): of its text, of the files that stand where a
-lookup for it could find another file first, and of the answers of the
-__has_include probes its text makes. A file is compiled again when it is
-new, when its command changed, or when one of its read files differs in any
-of the three; every file is when the identity differs. Leaving out the
-others is exact: their compile reads the same texts, and no lookup it makes
-can find anything else, since a lookup's answer changes only when a file
-appears or disappears where it searches, and each of those places is
-watched. A file of a package the project never reads changes none of it.
+A record keeps the compiler's identity (its version, its program, its search
+list) and the check's own digest; for each file that passed, its command's
+key, the files its compile read and a digest of their states as that compile
+saw them; and for each read file its state, three digests (see
+alone_lookups.py): of its text, of the files that stand where a lookup for
+it could find another file first, and of the answers of the __has_include
+probes its text makes. A file is compiled again when it is new, when its
+command changed, or when one of its read files differs in any of the three;
+every file is when the identity differs. Leaving out the others is exact:
+their compile reads the same texts, and no lookup it makes can find anything
+else, since a lookup's answer changes only when a file appears or disappears
+where it searches, and each of those places is watched. A file of a package
+the project never reads changes none of it.
 
 A record states what was compiled: a file whose read files, or what their
 lookups found, changed after the run began is left out of it, to be
@@ -28,8 +29,15 @@ compiled again by the next run.
 
 Read files that the same checked files read form a cluster named by the
 digest of its members, and the lines are sorted by name, so a record made
-again changes only the lines of what changed. A record with a line the
-check does not write (a merge's conflict marker, say) is not read.
+again changes only the lines of what changed: the read files whose state
+changed and the files that read them. That a file's line carries the digest
+of the states of what it read is what makes two records merge soundly: two
+branches that each change another of the files F read both change F's line,
+so git cannot merge them without a conflict; and a file whose line vouches
+for other states than the record holds (one side's line kept beside the
+other side's states, as `git merge -X ours` leaves it) does not hold by that
+record, so it is compiled again. A record with a line the check does not
+write (a merge's conflict marker, say) is not read.
 """
 
 import hashlib
@@ -136,15 +144,23 @@ class Entry:
 @dataclass
 class Record:
     """A record: the identity, the folders its compiles searched, each read
-    file's state (text, shadows, probes) and each passed file's entry."""
+    file's state (text, shadows, probes), each passed file's entry, and the
+    names of the files whose line vouches for other states of what they read
+    than the record holds, which have no entry."""
     identity: dict
     folders: list
     states: dict = field(default_factory=dict)
     entries: dict = field(default_factory=dict)
+    disagreeing: set = field(default_factory=set)
 
 
 class Unreadable(Exception):
-    """A record the check did not write as it stands."""
+    """A record the check did not write as it stands, with the identity its
+    identity lines give (empty when it has none)."""
+
+    def __init__(self, message, identity):
+        super().__init__(message)
+        self.identity = identity
 
 
 def read(path):
@@ -155,20 +171,41 @@ def read(path):
     record = Record({}, [])
     clusters, files = {}, {}
     text = path.read_text(encoding="utf-8", errors="surrogateescape")
+    # For a record that cannot be read: one written by another form of the
+    # check is told by its identity.
+    identity = identity_lines(text)
     for number, line in enumerate(text.splitlines(), 1):
         if not read_line(line, record, clusters, files):
-            raise Unreadable(f"its line {number} is not one the check writes: {line[:60]!r}")
+            raise Unreadable(f"its line {number} is not one the check writes: {line[:60]!r}",
+                             identity)
     for cluster, members in clusters.items():
         if cluster != cluster_name(members):
-            raise Unreadable(f"its cluster {cluster} is not named by its read files")
-    for name, (command, groups) in files.items():
+            raise Unreadable(f"its cluster {cluster} is not named by its read files", identity)
+    cluster_states = {cluster: cluster_state(members, record.states)
+                      for cluster, members in clusters.items()}
+    for name, (command, vouched, groups) in files.items():
         if not set(groups) <= clusters.keys():
-            raise Unreadable(f"the line of {name} names a cluster it does not define")
+            raise Unreadable(f"the line of {name} names a cluster it does not define",
+                             identity)
+        if vouched != reads_state(groups, cluster_states):
+            record.disagreeing.add(name)
+            continue
         reads = frozenset().union(*(clusters[cluster] for cluster in groups))
         record.entries[name] = Entry(command, reads)
     if not record.identity:
-        raise Unreadable("it holds no identity")
+        raise Unreadable("it holds no identity", identity)
     return record
+
+
+def identity_lines(text):
+    """The identity that a record's identity lines give."""
+    identity = {}
+    for line in text.splitlines():
+        kind, _, rest = line.partition(" ")
+        aspect, tab, value = rest.partition("\t")
+        if kind == "identity" and tab:
+            identity[aspect] = value
+    return identity
 
 
 def read_line(line, record, clusters, files):
@@ -192,17 +229,30 @@ def read_line(line, record, clusters, files):
         record.states[key] = (text_digest, shadows, probes)
         clusters.setdefault(cluster, set()).add(key)
         return True
-    if kind == "file" and len(fields) >= 3 and all(fields[:2]):
-        command, groups, name = rest.split(" ", 2)
+    if kind == "file" and len(fields) >= 4 and all(fields[:3]):
+        command, vouched, groups, name = rest.split(" ", 3)
         if name in files:
             return False
-        files[name] = (command, groups.split(","))
+        files[name] = (command, vouched, groups.split(","))
         return True
     return False
 
 
 def cluster_name(members):
     return digest("\n".join(sorted(members)).encode())[:CLUSTER_NAME_LENGTH]
+
+
+def cluster_state(members, states):
+    """A digest of the states of a cluster's read files."""
+    return digest("\n".join(f"{key} {' '.join(states[key])}"
+                            for key in sorted(members)).encode())
+
+
+def reads_state(groups, cluster_states):
+    """A digest of the states of everything a file read, by its clusters:
+    what its line vouches for."""
+    return digest(" ".join(f"{cluster}:{cluster_states[cluster]}"
+                           for cluster in sorted(groups)).encode())
 
 
 def write(path, record, heading):
@@ -216,6 +266,8 @@ def write(path, record, heading):
     for key, names in readers.items():
         members.setdefault(tuple(sorted(names)), set()).add(key)
     cluster_of = {key: cluster_name(keys) for keys in members.values() for key in keys}
+    cluster_states = {cluster_name(keys): cluster_state(keys, record.states)
+                      for keys in members.values()}
     lines = [f"# {line}" for line in heading]
     lines += [f"identity {aspect}\t{value}" for aspect, value in sorted(record.identity.items())]
     lines += [f"folder {folder}" for folder in sorted(record.folders)]
@@ -224,7 +276,8 @@ def write(path, record, heading):
     for name in sorted(record.entries):
         entry = record.entries[name]
         groups = sorted({cluster_of[key] for key in entry.reads})
-        lines.append(f"file {entry.command} {','.join(groups)} {name}")
+        vouched = reads_state(groups, cluster_states)
+        lines.append(f"file {entry.command} {vouched} {','.join(groups)} {name}")
     path.write_text("\n".join(lines) + "\n", encoding="utf-8", errors="surrogateescape")
 
 
@@ -248,7 +301,10 @@ def plan(keys, records, current_identity, places, texts):
     command's key; records are (label, record) pairs, each used when its
     identity is the current one."""
     holding, reasons = {}, []
-    changed_reads, unknown, other_command = set(), set(), set()
+    changed_reads, removed, unknown, other_command = set(), set(), set(), set()
+    # The files some usable record has a line for, and those whose line
+    # there vouches for other states than the record holds, by record.
+    lined, disagreeing = set(), []
     for label, record in records:
         if record is None:
             continue
@@ -257,11 +313,14 @@ def plan(keys, records, current_identity, places, texts):
             verb = "differs" if len(differences) == 1 else "differ"
             reasons.append(f"{label} does not hold here: {', '.join(differences)} {verb}")
             continue
+        lined |= record.entries.keys() | record.disagreeing
+        disagreeing.append((label, record.disagreeing))
         lookups = alone_lookups.Lookups(record.folders, record.states, places, texts)
         states = {key: lookups.state(key) for key in record.states}
         changed = {key for key, state in states.items() if state != record.states[key]}
         unknown |= {key for key, state in states.items() if state[2] == alone_lookups.UNKNOWN}
         changed_reads |= changed
+        removed |= {key for key in changed if states[key][0] == alone_lookups.MISSING}
         for name, entry in record.entries.items():
             if name not in keys or name in holding:
                 continue
@@ -271,19 +330,36 @@ def plan(keys, records, current_identity, places, texts):
                 holding[name] = entry
     selected = set(keys) - set(holding)
     if any(record is not None for _, record in records):
-        reasons += changed_reasons(changed_reads - unknown, unknown, places)
+        reasons += changed_reasons(changed_reads - unknown, removed, unknown)
         if other_command & selected:
             reasons.append(f"{len(other_command & selected)} files compile with another command")
+        for label, names in disagreeing:
+            if names & selected:
+                reasons.append(f"{len(names & selected)} files' lines in {label} vouch for other "
+                               f"states of what they read than it holds, as a merge of two "
+                               f"records can leave them: {shown(names & selected)}")
+        if lined and (new := selected - lined):
+            reasons.append(f"{len(new)} files new since the record, or left out of it: "
+                           f"{shown(new)}")
     else:
         reasons.append("no record of a check that passed")
     return Plan(selected, holding, reasons)
 
 
-def changed_reasons(changed, unknown, places):
-    """Words for the read files that changed since a record."""
+def changed_reasons(changed, removed, unknown):
+    """Words for the read files that changed since a record, and for those
+    of them that are gone."""
     reasons = []
     project = {key for key in changed if not os.path.isabs(key)}
     system = changed - project
+    if project & removed:
+        reasons.append(f"{len(project & removed)} project files read were removed: "
+                       f"{shown(project & removed)}")
+    if system & removed:
+        reasons.append(f"{len(system & removed)} system headers the project reads were "
+                       f"removed: {shown(system & removed)}")
+    project -= removed
+    system -= removed
     if project:
         reasons.append(f"{len(project)} project files read changed: {shown(project)}")
     if system:

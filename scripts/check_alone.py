@@ -11,16 +11,20 @@ passed (see alone_record.py): each compile's own dependency output tells
 which files it read, and a file is compiled again when it is new, its
 command changed, or a file its compile read, a file that could now be found
 before one of those, or a __has_include answer changed; a file whose read
-files change while the check runs is not recorded. Two records can
-say a file passed: the committed one (scripts/check_alone_record.txt) and
-this machine's, which each run that passes leaves in BUILD_DIR, so a machine
+files change while the check runs is not recorded. Two records can say a
+file passed: the committed one (scripts/check_alone_record.txt) and this
+machine's, which each run that passes leaves in BUILD_DIR, so a machine
 whose compiler or system headers differ from the committed record's pays the
-whole check once. --all checks every file; --plan says what a run would
-compile and compiles nothing. --record, after a check that passed on a
-tree with no uncommitted change, writes the committed record (commit it
-afterwards). Named files: only those, and no record is written. A check
-fails while a compile finds a precompiled header (.gch) where it looks for
-a header: GCC would read it instead of the header's text.
+whole check once. A file's line in a record vouches for the states of what
+it read, so two records made again on branches that each changed another
+file F read do not merge without a conflict, and F does not hold by a line
+that vouches for other states than its record holds. --all checks every
+file; --plan says what a run would compile and compiles nothing. --record,
+after a check that passed on a tree with no uncommitted change, writes the
+committed record (commit it afterwards). Named files: only those, and no
+record is written. A check fails while a compile finds a precompiled header
+(.gch) where it looks for a header: GCC would read it instead of the
+header's text.
 
 The flags come from BUILD_DIR/compile_commands.json: a source takes those
 of its own compile command (a unity batch's, for the sources it includes),
@@ -48,6 +52,7 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+from typing import NamedTuple
 
 import alone_lookups
 import alone_record
@@ -289,23 +294,27 @@ def selection(args, files, keys, identity, places, texts):
         return named, None, f"{len(named)} files named"
     if args.all:
         return set(files), None, "every file"
-    records = [(label, readable(label, path)) for label, path in
+    records = [(label, readable(label, path, identity)) for label, path in
                (("the committed record", RECORD),
                 ("this machine's record", args.build_dir / LOCAL_RECORD_NAME))]
-    found = alone_record.plan(keys, records, identity, places, texts)
-    selected = {path for path in files if path.relative_to(ROOT).as_posix() in found.selected}
+    plan = alone_record.plan(keys, records, identity, places, texts)
+    selected = {path for path in files if path.relative_to(ROOT).as_posix() in plan.selected}
     held = len(files) - len(selected)
-    why = "; ".join(found.reasons) if found.reasons else "nothing changed"
+    why = "; ".join(plan.reasons) if plan.reasons else "nothing changed"
     scope = "every file" if not held else f"{held} files hold in a record"
-    return selected, found, f"{scope}: {why}"
+    return selected, plan, f"{scope}: {why}"
 
 
-def readable(label, path):
+def readable(label, path, identity):
     """The record at the path, or None when there is none or it holds what
-    the check does not write (then no file holds by it)."""
+    the check does not write (then no file holds by it). A record that
+    another form of the check or another compiler wrote is given as its
+    identity alone, so the plan says which of them differs."""
     try:
         return alone_record.read(path)
     except alone_record.Unreadable as error:
+        if error.identity and alone_record.identity_differences(error.identity, identity):
+            return alone_record.Record(error.identity, [])
         print(f"check_alone: {label} ({path}) is not used, {error}; no file holds by it",
               flush=True)
         return None
@@ -334,22 +343,35 @@ def shown_path(path):
     return path.relative_to(ROOT) if ROOT in path.parents else path
 
 
-def remember(args, checks, results, chosen, context):
+class Run(NamedTuple):
+    """What a run took before it compiled, from which its record is made."""
+    build_dir: Path
+    # Each checked file's name and its command's key.
+    keys: dict
+    identity: dict
+    # Every folder a compile can search.
+    folders: set
+    places: alone_lookups.Places
+    texts: alone_lookups.Texts
+    # The run's start, as a change time.
+    mark: int
+
+
+def remember(args, checks, results, plan, run):
     """Writes this machine's record after a run that passed, and with
     --record the committed one, for a tree without uncommitted changes."""
-    build_dir, keys, identity, folders, places, texts, mark = context
     reads = {path: read for path, _, _, read, _ in results}
     compiled = {}
     for path, _, prover in checks:
         name = path.relative_to(ROOT).as_posix()
         source = path if path in reads else prover
         if source in reads:
-            compiled[name] = {places.key(read) for read in reads[source]}
-    holding = chosen.holding if chosen else {}
-    record, left_out = alone_record.merged(keys, compiled, holding, identity,
-                                           {places.key(folder) for folder in folders},
-                                           places, texts, mark)
-    alone_record.write(build_dir / LOCAL_RECORD_NAME, record,
+            compiled[name] = {run.places.key(read) for read in reads[source]}
+    holding = plan.holding if plan else {}
+    record, left_out = alone_record.merged(run.keys, compiled, holding, run.identity,
+                                           {run.places.key(folder) for folder in run.folders},
+                                           run.places, run.texts, run.mark)
+    alone_record.write(run.build_dir / LOCAL_RECORD_NAME, record,
                        ["This machine's record of the compile-alone check: its files passed",
                         "with what they read as it is here. Written by each check that passes."])
     if left_out:
@@ -419,7 +441,7 @@ def main():
     # recorded as it stands at the end.
     mark = alone_lookups.change_mark(build_dir)
     places, texts = alone_lookups.Places(ROOT, build_dir), alone_lookups.Texts()
-    selected, chosen, why = selection(args, files, keys, identity, places, texts)
+    selected, plan, why = selection(args, files, keys, identity, places, texts)
     # A header whose prover compiles this time is compiled through it.
     work = [(path, command) for path, command, prover in checks
             if path in selected and prover not in selected]
@@ -429,7 +451,7 @@ def main():
         return 0
     results = compiled(work, args.jobs)
     failed = [(path, output) for path, status, output, _, _ in results if status != 0]
-    precompiled = sorted({found for *_, taken in results for found in taken})
+    precompiled = sorted({path for *_, taken in results for path in taken})
     report(failed, unguarded, unplaced, precompiled)
     if failed or unguarded or unplaced or precompiled:
         print(f"check_alone: {len(failed)} of {len(work)} files do not compile on their own, "
@@ -442,8 +464,8 @@ def main():
         return 0
     folders = alone_lookups.search_folders(commands.values(), compilers,
                                            [ROOT / folder for folder in FOLDERS])
-    context = (build_dir, keys, identity, folders, places, texts, mark)
-    return remember(args, checks, results, chosen, context)
+    run = Run(build_dir, keys, identity, folders, places, texts, mark)
+    return remember(args, checks, results, plan, run)
 
 
 if __name__ == "__main__":

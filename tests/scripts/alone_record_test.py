@@ -55,6 +55,13 @@ PROJECT = {
     "src/mid.h": "#pragma once\ninline int mid() { return 1; }\n",
     "src/app/mid.h": "#pragma once\n",
     "src/app/midpath.cpp": '#include "parts/../mid.h"\nint p() { return mid(); }\n',
+    # Two headers that each declare the function their common includer uses.
+    # Their texts differ: GCC skips a #pragma once header whose size, time
+    # and text are those of one it has read.
+    "src/model/first_helper.h": "#pragma once\nint helper();\n",
+    "src/model/second_helper.h": "#pragma once\nint helper();  // also\n",
+    "src/app/both_helpers.cpp": '#include "model/first_helper.h"\n'
+                                '#include "model/second_helper.h"\nint h() { return helper(); }\n',
 }
 # listed.h without the include it needs.
 UNLISTED = "#pragma once\ninline std::vector<int> listed;\n"
@@ -75,6 +82,10 @@ SYSTEM = {
 }
 SOURCES = sorted(name for name in PROJECT if name.endswith(".cpp"))
 COMPILED = re.compile(r"compiling (\d+) of (\d+) files")
+# Why a run compiles what it does.
+WHY = re.compile(r"^check_alone: (?:every file|\d+ files hold in a record): (.*); compiling",
+                 re.MULTILINE)
+RECORD = "scripts/check_alone_record.txt"
 # Every file, in a row's expected count.
 EVERY = -1
 
@@ -156,6 +167,12 @@ def compiled_count(result):
     match = COMPILED.search(result.stdout)
     assert match, result.stdout + result.stderr
     return int(match.group(1))
+
+
+def why(result):
+    match = WHY.search(result.stdout)
+    assert match, result.stdout + result.stderr
+    return match.group(1)
 
 
 def failing(result):
@@ -289,12 +306,129 @@ class CheckAfterRecordTest(unittest.TestCase):
                 ">>>>>>> theirs", *lines[at + 1:]]
 
     @staticmethod
+    def older_form(lines):
+        """The record as an older check wrote it: its own digest another, and
+        files' lines without the digest of what they read."""
+        older = []
+        for line in lines:
+            if line.startswith("file "):
+                kind, command, _, rest = line.split(" ", 3)
+                line = f"{kind} {command} {rest}"
+            elif line.startswith("identity the check itself\t"):
+                line = "identity the check itself\t0123456789abcdef"
+            older.append(line)
+        return older
+
+    @staticmethod
     def grown_cluster(lines):
         """A read line of another side, put into the cluster of plain.cpp's
         own text."""
         at = next(i for i, line in enumerate(lines) if line.endswith(" src/app/plain.cpp"))
         return [*lines[:at + 1], lines[at].replace("src/app/plain.cpp", "src/app/other.h"),
                 *lines[at + 1:]]
+
+    def test_the_plan_says_what_happened(self):
+        """(what changes, why the run compiles what it does)."""
+        value = PROJECT["src/model/value.h"]
+        cases = [
+            ("nothing", lambda: None, "nothing changed"),
+            ("a new header", lambda: self.project("src/model/new.h", "#pragma once\n"),
+             "1 files new since the record, or left out of it: src/model/new.h"),
+            ("a new header and an edited one",
+             lambda: (self.project("src/model/new.h", "#pragma once\n"),
+                      self.project("src/model/value.h", value + "// changed\n")),
+             "1 project files read changed: src/model/value.h; "
+             "1 files new since the record, or left out of it: src/model/new.h"),
+            ("a header that a source reads, removed",
+             lambda: (self.fixture.root / "src/model/value.h").unlink(),
+             "1 project files read were removed: src/model/value.h"),
+            ("a header removed since this machine's record", self.checked_then_removed,
+             "1 project files read were removed: src/model/new.h"),
+            ("a system header that a source reads, removed",
+             lambda: (self.fixture.work / "sys_late/lib.h").unlink(),
+             "1 system headers the project reads were removed: "
+             f"{self.fixture.work}/sys_late/lib.h"),
+            ("a record in the form an older check wrote",
+             lambda: self.edit_record(self.older_form),
+             "the committed record does not hold here: the check itself differs"),
+        ]
+        for name, change, expected in cases:
+            with self.subTest(name):
+                self.fixture.restore()
+                change()
+                self.assertEqual(why(self.fixture.check("--plan")), expected)
+
+    def checked_then_removed(self):
+        """A new header checked, so that this machine's record has it, then
+        removed."""
+        self.project("src/model/new.h", "#pragma once\n")
+        self.assertEqual(self.fixture.check().returncode, 0)
+        (self.fixture.root / "src/model/new.h").unlink()
+
+    def test_two_records_made_on_branches_merge_soundly(self):
+        """Two branches from the recorded tree each change a header and record
+        the check again, and one is merged into the other: either git leaves
+        the record in conflict, or the check on the merged tree in a fresh
+        clone compiles each file whose line vouches for what no compile saw.
+        (what the branches change, the git commands that merge them, the
+        files left in conflict, files compiled, why, files named as
+        failing)."""
+        dropped = ("src/model/first_helper.h", "#pragma once\n")
+        other_dropped = ("src/model/second_helper.h", "#pragma once\n")
+        vouching = ("2 files' lines in the committed record vouch for other states of what "
+                    "they read than it holds, as a merge of two records can leave them: "
+                    "src/app/both_helpers.cpp, src/model/first_helper.h")
+        cases = [
+            ("helper() dropped from another header on each branch", (dropped, other_dropped),
+             [["merge", "-q", "b"]], [RECORD], EVERY, "no record of a check that passed",
+             ["src/app/both_helpers.cpp"]),
+            ("the same, each conflict settled by the branch merged into",
+             (dropped, other_dropped), [["merge", "-q", "-X", "ours", "b"]], [], 1, vouching,
+             ["src/app/both_helpers.cpp"]),
+            ("the same, each conflict settled by the branch merged",
+             (dropped, other_dropped), [["merge", "-q", "-X", "theirs", "b"]], [], 1,
+             vouching, ["src/app/both_helpers.cpp"]),
+            ("the same, the conflict settled by one branch's whole record",
+             (dropped, other_dropped),
+             [["merge", "-q", "b"], ["checkout", "--ours", RECORD], ["add", RECORD]], [], 2,
+             "1 project files read changed: src/model/second_helper.h",
+             ["src/app/both_helpers.cpp"]),
+            ("headers that no file reads both of, changed",
+             (("src/model/value.h", PROJECT["src/model/value.h"] + "// a\n"),
+              ("src/model/macro_target.h", PROJECT["src/model/macro_target.h"] + "// b\n")),
+             [["merge", "-q", "b"]], [], 0, "nothing changed", []),
+        ]
+        for name, changes, merge, conflicts, count, expected_why, failures in cases:
+            with self.subTest(name):
+                self.fixture.restore()
+                every = compiled_count(self.fixture.check("--all", "--plan"))
+                root = self.fixture.root
+                base = run(["git", "rev-parse", "HEAD"], root).stdout.strip()
+                for branch, (path, text) in zip(("a", "b"), changes):
+                    self.recorded_branch(branch, base, path, text)
+                run(["git", "checkout", "-q", "a"], root)
+                for command in merge:
+                    run(["git", "-c", "user.name=t", "-c", "user.email=t@t", *command], root,
+                        check=False)
+                unmerged = run(["git", "diff", "--name-only", "--diff-filter=U"], root)
+                # A fresh clone of the merged tree: no record of its own.
+                (root / "build" / "check_alone_record.txt").unlink()
+                result = self.fixture.check()
+                expected = every if count == EVERY else count
+                self.assertEqual((unmerged.stdout.split(), compiled_count(result), why(result),
+                                  failing(result)),
+                                 (conflicts, expected, expected_why, failures),
+                                 result.stdout + result.stderr)
+
+    def recorded_branch(self, branch, base, path, text):
+        """A branch from the base that changes a file, with the check
+        recorded on it."""
+        run(["git", "checkout", "-q", "-b", branch, base], self.fixture.root)
+        self.project(path, text)
+        commit_all(self.fixture.root, f"{path} changed")
+        result = self.fixture.check("--record")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        commit_all(self.fixture.root, "recorded")
 
     def test_every_include_form_is_followed(self):
         """A header whose function goes away breaks the file that reaches it
@@ -327,20 +461,25 @@ class CheckAfterRecordTest(unittest.TestCase):
                                  (1, ["  src/app/plain.cpp"]), result.stderr)
 
     def test_a_record_made_again_changes_only_what_changed(self):
-        """A new source that reads value.h, and an edited header: the record
-        made again changes the lines of the edited header and of the files
-        whose cluster the new reader splits (value.h and plain.cpp, which
-        reads it first), adds those of the new source, and keeps the rest."""
+        """A new source that reads value.h, and two edited headers, one of
+        them read by a source: the record made again changes the lines of
+        the edited headers, of the file that reads one (macro.cpp) and of
+        the files whose cluster the new reader splits (value.h and
+        plain.cpp, which reads it first), adds those of the new source, and
+        keeps the rest."""
         before = set(self.fixture.record.read_text(encoding="utf-8").splitlines())
         self.project("src/app/second.cpp",
                      '#include "model/value.h"\nint t() { return value(); }\n')
         self.project("src/model/listed.h", PROJECT["src/model/listed.h"] + "// changed\n")
+        self.project("src/model/macro_target.h",
+                     PROJECT["src/model/macro_target.h"] + "// changed\n")
         self.fixture.write_commands({}, [*SOURCES, "src/app/second.cpp"])
         commit_all(self.fixture.root, "second")
         result = self.fixture.check("--record")
         self.assertEqual(result.returncode, 0, result.stderr)
         after = set(self.fixture.record.read_text(encoding="utf-8").splitlines())
-        changed = ["src/app/plain.cpp", "src/model/listed.h", "src/model/value.h"]
+        changed = ["src/app/macro.cpp", "src/app/plain.cpp", "src/model/listed.h",
+                   "src/model/macro_target.h", "src/model/value.h"]
         self.assertEqual(sorted({line.rsplit(" ", 1)[-1] for line in before - after}), changed)
         self.assertEqual(sorted({line.rsplit(" ", 1)[-1] for line in after - before}),
                          sorted([*changed, "src/app/second.cpp"]))

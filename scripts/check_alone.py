@@ -245,6 +245,32 @@ def split_header_list(output):
     return "\n".join(messages), precompiled
 
 
+def with_twins(results, texts):
+    """The results with every project file whose text is that of a file a
+    compile read added to what it read. GCC does not read a #pragma once
+    header again when its size, change time and text are those of one the
+    compile has read, and leaves it out of its dependency output; an edit
+    to that twin must still compile the file again."""
+    by_size = {}
+    for path in (path for folder in FOLDERS for path in (ROOT / folder).rglob("*")):
+        if path.is_file():
+            by_size.setdefault(path.stat().st_size, []).append(path)
+
+    def twins(read):
+        try:
+            size = read.stat().st_size
+        except OSError:
+            return []
+        return [path for path in by_size.get(size, ()) if path.resolve() != read.resolve()
+                and texts.digest(path) == texts.digest(read)]
+
+    def with_their_twins(read):
+        return sorted({*read, *(twin for name in read for twin in twins(name))})
+
+    return [(path, status, messages, with_their_twins(read), precompiled)
+            for path, status, messages, read, precompiled in results]
+
+
 def project_files():
     return sorted(path for folder in FOLDERS for path in (ROOT / folder).rglob("*")
                   if path.suffix in HEADER_SUFFIXES + SOURCE_SUFFIXES and path.is_file())
@@ -465,7 +491,7 @@ def main():
     folders = alone_lookups.search_folders(commands.values(), compilers,
                                            [ROOT / folder for folder in FOLDERS])
     run = Run(build_dir, keys, identity, folders, places, texts, mark)
-    return remember(args, checks, results, plan, run)
+    return remember(args, checks, with_twins(results, texts), plan, run)
 
 
 if __name__ == "__main__":

@@ -62,7 +62,14 @@ PROJECT = {
     "src/model/second_helper.h": "#pragma once\nint helper();  // also\n",
     "src/app/both_helpers.cpp": '#include "model/first_helper.h"\n'
                                 '#include "model/second_helper.h"\nint h() { return helper(); }\n',
+    # Two headers of one text and one change time (see TWINS): GCC reads the
+    # second as the first and leaves it out of its dependency output.
+    "src/model/twin_one.h": "#pragma once\nint twin();\n",
+    "src/model/twin_two.h": "#pragma once\nint twin();\n",
+    "src/app/both_twins.cpp": '#include "model/twin_one.h"\n'
+                              '#include "model/twin_two.h"\nint t() { return twin(); }\n',
 }
+TWINS = ("src/model/twin_one.h", "src/model/twin_two.h")
 # listed.h without the include it needs.
 UNLISTED = "#pragma once\ninline std::vector<int> listed;\n"
 # The compiler the commands name: runs g++, then $AFTER_COMPILE after a
@@ -129,6 +136,8 @@ class Fixture:
             shutil.copy(SCRIPTS.parent / name, self.root / name)
         write(self.root / ".gitignore", "build/\n")
         self.write_commands({})
+        for name in TWINS:
+            os.utime(self.root / name, (1_700_000_000, 1_700_000_000))
         run(["git", "init", "-q"], self.root)
         commit_all(self.root, "project")
         result = self.check("--record")
@@ -241,6 +250,9 @@ class CheckAfterRecordTest(unittest.TestCase):
             ("a new folder under a mid-path ..",
              lambda: (self.fixture.root / "src/app/parts").mkdir(), (), 2,
              ["src/app/midpath.cpp"]),
+            ("a header the compiler took as the twin of one it read, edited",
+             lambda: self.project(TWINS[1], "#pragma once\nlong twin();\n"), (), 2,
+             ["src/app/both_twins.cpp"]),
             ("a .gch beside a read header", lambda: self.fixture.precompile("model/value.h"), (),
              1, ["src/model/value.h.gch"]),
             ("a .gch beside a header that then loses its include", self.precompiled_unlisted,

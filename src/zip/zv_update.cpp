@@ -446,9 +446,17 @@ void TZVBaseArchiver::CommitUpdates()
     for (int32_t i = 0; i < items.Count(); ++i)
         filesInRun_ += items.Ref(i).NewOrReplaced ? 1 : 0;
 
+    // The entries kept in place: each the same entry as read, not renamed
+    // (one renamed into a deleted entry's name stands at that entry's place
+    // under its name, while its data lies elsewhere) and not replaced.
+    auto unchanged = [&](int32_t at) {
+        const TDirItem& item = items.Ref(at);
+        const TDirItem& old = backup.Ref(at);
+        return item.Name == old.Name && !item.NewOrReplaced && item.OldName.empty() &&
+               item.LocalHeaderOffset() == old.LocalHeaderOffset();
+    };
     int32_t first = 0;
-    while (first < items.Count() && first < backup.Count() &&
-           items.Ref(first).Name == backup.Ref(first).Name && !items.Ref(first).NewOrReplaced)
+    while (first < items.Count() && first < backup.Count() && unchanged(first))
         ++first;
     // The unchanged entries before `first` must all lie before the data that
     // is rewritten; otherwise everything is rewritten.

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -296,5 +299,156 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
                 }
             }
         }
+    }
+}
+
+namespace {
+
+// Names and contents of "a.txt", "p.txt", "q.txt", "x.txt" and "s.txt", in
+// that order in the archive: sizes that differ, so that data read at another
+// entry's place is seen.
+const std::vector<std::pair<std::string, std::string>> kChainEntries{
+    {"a.txt", SampleData(300, 1)},
+    {"p.txt", SampleData(900, 2)},
+    {"q.txt", SampleData(1700, 3)},
+    {"x.txt", SampleData(500, 4)},
+    {"s.txt", SampleData(1200, 5)}};
+
+// The archive of kChainEntries: written by the system's zip program when it
+// is there, else by hand.
+std::string ChainArchive(vxtest::TempDir& dir)
+{
+    if (!HaveInfoZip()) {
+        std::vector<HandEntry> entries;
+        for (const auto& [name, data] : kChainEntries)
+            entries.push_back(DeflatedEntry(name, data));
+        return BuildArchive(entries);
+    }
+    std::string names;
+    for (const auto& [name, data] : kChainEntries) {
+        WriteFile(dir.file("src/" + name), data);
+        names += " " + name;
+    }
+    EXPECT_EQ(
+        Shell("cd " + Quote(dir.file("src")) + " && zip -q " + Quote(dir.file("made.zip")) + names),
+        0);
+    return ReadFile(dir.file("made.zip"));
+}
+
+std::string ChainData(const std::string& name)
+{
+    for (const auto& [entry, contents] : kChainEntries)
+        if (entry == name)
+            return contents;
+    return "";
+}
+
+// Each entry's name and contents as the component reads the archive back.
+std::map<std::string, std::string> EntriesOf(const std::string& archive)
+{
+    std::map<std::string, std::string> entries;
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        TZVMemoryStream data;
+        try {
+            vault.ExtractEntryToStream(i, data);
+        } catch (const EZVException& error) {
+            ADD_FAILURE() << vault.Entry(i).Name << ": " << error.what();
+        }
+        entries[vault.Entry(i).Name] = std::string(data.Bytes().begin(), data.Bytes().end());
+    }
+    vault.CloseZip();
+    return entries;
+}
+
+} // namespace
+
+// A delete and a rename of another entry into the deleted name, made in one
+// update, keep every entry's data: the renamed entry is a changed entry even
+// where it stands in the list at the deleted one's place under its name, so
+// its data is copied and its header points at the copy. Another reader then
+// finds the archive sound and reads each entry's bytes.
+TEST(ZipUpdateFaults, ARenameIntoADeletedNameInOneUpdateKeepsEveryEntrysData)
+{
+    struct Row {
+        const char* label;
+        void (*change)(TZipVault& vault);
+        std::map<std::string, std::string> (*expected)();
+    };
+    static const std::string kAdded = SampleData(700, 9);
+    const Row rows[] = {
+        {"delete p, rename the next entry q to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.RenameEntry("q.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")}};
+         }},
+        {"delete p, add, rename the next entry q to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.AddFromBuffer("new.txt", kAdded);
+             vault.RenameEntry("q.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")},
+                                                       {"new.txt", kAdded}};
+         }},
+        {"delete p and q, rename x (not next to p) to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.DeleteFiles("q.txt");
+             vault.RenameEntry("x.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")}};
+         }},
+        {"delete p, rename s (two entries further) to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.RenameEntry("s.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("s.txt")},
+                                                       {"q.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")}};
+         }},
+    };
+    vxtest::TempDir dir;
+    const std::string original = ChainArchive(dir);
+    const std::string archive = dir.file("c.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.BeginUpdate();
+            row.change(vault);
+            vault.EndUpdate();
+            vault.CloseZip();
+        }
+        const std::map<std::string, std::string> expected = row.expected();
+        EXPECT_EQ(Digest(EntriesOf(archive)), Digest(expected));
+        if (!HaveInfoZip())
+            continue;
+        EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+            << Output("unzip -t " + Quote(archive) + " 2>&1");
+        for (const auto& [name, contents] : expected)
+            EXPECT_EQ(Digest({{name, Output("unzip -p " + Quote(archive) + " " + Quote(name))}}),
+                      Digest({{name, contents}}));
     }
 }

@@ -335,6 +335,12 @@ std::string ChainArchive(vxtest::TempDir& dir)
     return ReadFile(dir.file("made.zip"));
 }
 
+void SetU16At(std::string& archive, size_t at, uint16_t value)
+{
+    archive[at] = static_cast<char>(value & 0xFF);
+    archive[at + 1] = static_cast<char>(value >> 8);
+}
+
 std::string ChainData(const std::string& name)
 {
     for (const auto& [entry, contents] : kChainEntries)
@@ -450,5 +456,71 @@ TEST(ZipUpdateFaults, ARenameIntoADeletedNameInOneUpdateKeepsEveryEntrysData)
         for (const auto& [name, contents] : expected)
             EXPECT_EQ(Digest({{name, Output("unzip -p " + Quote(archive) + " " + Quote(name))}}),
                       Digest({{name, contents}}));
+    }
+}
+
+// An end record whose entry count is wrong, 0 included, or a Zip64 count
+// that does not fit in 32 bits hides no entry: the entries are read while
+// central headers follow, the count is named in a warning, and an add
+// afterwards keeps every entry and writes a count that is right.
+TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
+{
+    struct Row {
+        const char* label;
+        std::string (*damage)(std::string archive);
+        std::string warning;
+    };
+    const Row rows[] = {
+        {"both counts of the end record 0",
+         [](std::string archive) {
+             SetU16At(archive, archive.size() - 22 + 8, 0);
+             SetU16At(archive, archive.size() - 22 + 10, 0);
+             return archive;
+         },
+         "the end record's entry count is 0, the central directory holds 2 entries"},
+        {"the total count of the end record 0",
+         [](std::string archive) {
+             SetU16At(archive, archive.size() - 22 + 10, 0);
+             return archive;
+         },
+         "the end record's entry count is 0, the central directory holds 2 entries"},
+        {"a Zip64 count of 0", [](std::string archive) { return WithZip64End(archive, 0); },
+         "the end record's entry count is 0, the central directory holds 2 entries"},
+        {"a Zip64 count of 2^40",
+         [](std::string archive) { return WithZip64End(archive, uint64_t{1} << 40); },
+         "the end record's entry count is 1099511627776, the central directory holds 2 entries"},
+    };
+    const std::map<std::string, std::string> before{{"a.txt", "alpha"}, {"c.txt", "charlie"}};
+    const std::string sound =
+        BuildArchive({StoredEntry("a.txt", "alpha"), StoredEntry("c.txt", "charlie")});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("n.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, row.damage(sound));
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            EXPECT_EQ(vault.Count(), 2);
+            const std::vector<std::string> warnings = vault.Warnings();
+            EXPECT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(!warnings.empty() && warnings[0].rfind(row.warning, 0) == 0)
+                << (warnings.empty() ? "no warning" : warnings[0]);
+            vault.AddFromBuffer("new.txt", "added");
+            vault.CloseZip();
+        }
+        std::map<std::string, std::string> after = before;
+        after["new.txt"] = "added";
+        EXPECT_EQ(EntriesOf(archive), after);
+        TZipVault reread;
+        reread.FileName = archive;
+        reread.OpenZip();
+        EXPECT_TRUE(reread.Warnings().empty());
+        reread.CloseZip();
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+        }
     }
 }

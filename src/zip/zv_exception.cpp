@@ -57,7 +57,8 @@ const std::array<const char*, 47> kMessages = {
     "File name \"%s\" holds a NUL character, which would cut it short on disk",
     "",
     "No entry named \"%s\" in the archive",
-    "Cannot name an entry \"%s\": another entry has that name, compared without case",
+    "Cannot name an entry \"%s\": another entry has that name or is extracted to the same "
+    "file or folder, compared without case",
     "Cannot name an entry %s: a header holds at most 65535 bytes of name",
     "Cannot name entry \"%s\" as a folder: it holds data",
     "Compression method %s is not supported",

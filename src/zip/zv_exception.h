@@ -49,7 +49,8 @@ constexpr int32_t kErrNameCollision = 64;
 constexpr int32_t kErrNulInEntryName = 65;
 // A rename of an entry the archive does not hold.
 constexpr int32_t kErrEntryNotFound = 66;
-// A new name another entry has, compared without case as entry names are.
+// A new name another entry has, or that extraction writes to the same file
+// or folder as another entry's, compared without case as entry names are.
 constexpr int32_t kErrEntryNameTaken = 67;
 // A name longer than the 16-bit length field of a header can count.
 constexpr int32_t kErrEntryNameTooLong = 68;

@@ -50,6 +50,61 @@ std::string QuotedNameStart(const std::string& name, size_t fieldSize)
     return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
 
+// Whether extraction writes the name to the path it reads as (less one
+// trailing "/"): printable ASCII other than a backslash, and no empty or "."
+// component.
+bool IsPlainName(const std::string& name)
+{
+    const size_t end = !name.empty() && name.back() == '/' ? name.size() - 1 : name.size();
+    size_t componentStart = 0;
+    for (size_t i = 0; i <= end; ++i) {
+        if (i == end || name[i] == '/') {
+            const size_t length = i - componentStart;
+            if (length == 0 || (length == 1 && name[componentStart] == '.'))
+                return false;
+            componentStart = i + 1;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x20 || byte > 0x7E || byte == '\\')
+            return false;
+    }
+    return true;
+}
+
+// Another entry than the one at `self` that extraction writes to the same
+// file or folder as `name` ("./a.txt" and "a.txt", the file "dir" and the
+// folder "dir/"), compared without case as entry names are; -1 when there
+// is none. A plain name is its place (a folder's with its "/") and is found
+// through the names' hash; the other names are compared place for place.
+// Names extraction refuses land nowhere and take no place.
+int32_t OtherEntryAtPlace(TZVDirArray& items, const std::string& name, int32_t self)
+{
+    const std::string place = ExtractedPlaceOf(name);
+    if (place.empty())
+        return -1;
+    for (const std::string& candidate : {place, place + "/"}) {
+        const int32_t at = items.IndexOfName(candidate);
+        if (at >= 0 && at != self)
+            return at;
+    }
+    const std::string key = LocaleLowerText(place);
+    for (int32_t i = 0; i < items.Count(); ++i) {
+        const std::string& other = items.Ref(i).Name;
+        if (i != self && !IsPlainName(other) && !IsUnsafeEntryName(other) &&
+            LocaleLowerText(ExtractedPlaceOf(other)) == key)
+            return i;
+    }
+    return -1;
+}
+
+// A name that starts with a drive ("C:\evil.txt", "C:x"): absolute, or
+// relative to that drive's current folder, where a drive means one.
+bool NamesADrive(const std::string& name)
+{
+    return ExtractFileDrive(name).size() == 2;
+}
+
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
 {
     header.Date = static_cast<uint16_t>(dosDateTime >> 16);
@@ -249,6 +304,10 @@ void TZVBaseArchiver::AddPrepared(TDirItem item)
 {
     TZVDirArray& items = dirManager_->Items;
     int32_t existing = items.IndexOfName(item.Name);
+    // An entry of that name is replaced; one that is only extracted to the
+    // same place would be overwritten by it, or refused, on extraction.
+    if (OtherEntryAtPlace(items, item.Name, existing) >= 0)
+        throw EZVException(kErrEntryNameTaken, this, item.Name);
     if (existing >= 0) {
         item.OldName = items.Ref(existing).Name;
         items.Set(existing, item);
@@ -307,6 +366,10 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
         item.Name = entryName;
         std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
         CheckEntryName(item.Name);
+        if (NamesADrive(item.Name))
+            throw EZVException(kErrUnsafeEntryName, this, item.Name);
+        if (IsFolderName(item.Name) && !data.empty())
+            throw EZVException(kErrFolderNameForData, this, item.Name);
         item.NewOrReplaced = true;
         item.Password = Password;
         item.CompressionMode = compressionMode_;
@@ -353,8 +416,9 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
         CheckEntryName(newName);
-        const int32_t holder = items.IndexOfName(newName);
-        if (holder >= 0 && holder != index)
+        if (NamesADrive(newName))
+            throw EZVException(kErrUnsafeEntryName, this, newName);
+        if (OtherEntryAtPlace(items, newName, index) >= 0)
             throw EZVException(kErrEntryNameTaken, this, newName);
         TDirItem renamed = items.Ref(index);
         if (IsFolderName(newName) && !renamed.IsDirectory() && renamed.UncompressedSize() > 0)

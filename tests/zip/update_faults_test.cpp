@@ -57,7 +57,8 @@ struct RenameOutcome {
     std::map<std::string, std::string> entries;
 };
 
-RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to)
+RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to,
+                       const std::string& added = "added")
 {
     RenameOutcome outcome;
     TZipVault vault;
@@ -65,7 +66,7 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
     vault.OpenZip();
     try {
         if (from.empty())
-            vault.AddFromBuffer(to, "added");
+            vault.AddFromBuffer(to, added);
         else
             vault.RenameEntry(from, to);
     } catch (const EZVException& error) {
@@ -92,23 +93,28 @@ const std::map<std::string, std::string> kSmallEntries{
 } // namespace
 
 // A rename is refused, with a message naming the name, when the new name is
-// another entry's (in any case, as entry names compare), leaves the folder
-// it is extracted to, is empty or holds a NUL, turns an entry with data into
-// a folder, or is longer than a header's 16-bit length counts in the bytes
-// the header stores; so is a rename of a name the archive does not hold.
-// The archive then stays byte for byte as it was, and sound. An entry added
-// from a buffer is refused such a name for its own sake too (empty, leaving
-// the folder, too long). What may be renamed still is: an entry to its own
-// name in another case, to a name of exactly as many bytes as a header
-// holds, a folder to another folder name.
+// another entry's (in any case, as entry names compare) or is extracted to
+// the same file or folder as another entry ("./a.txt" beside "a.txt", the
+// file "dir" beside the folder "dir/", the folder "a.txt/" beside the file),
+// leaves the folder it is extracted to or starts with a drive, is empty or
+// holds a NUL, turns an entry with data into a folder, or is longer than a
+// header's 16-bit length counts in the bytes the header stores; so is a
+// rename of a name the archive does not hold. The archive then stays byte
+// for byte as it was, and sound. An entry added from a buffer is refused
+// such a name for its own sake too (empty, extracted to another entry's
+// place, leaving the folder, with a drive, a folder name for data, too
+// long). What may be renamed still is: an entry to its own name in another
+// case, to a name of exactly as many bytes as a header holds, a folder to
+// another folder name.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
         const char* label;
         std::string from; // "": an entry named `to` is added
         std::string to;
-        int32_t refusal;   // 0: the rename is made
-        std::string named; // in the refusal's message
+        int32_t refusal;             // 0: the rename is made
+        std::string named;           // in the refusal's message
+        std::string added = "added"; // the data of an added entry
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -133,6 +139,19 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
          "\"../evil.txt\""},
         {"added with a name one byte over", "", Repeated("n", 65536), kErrEntryNameTooLong,
          "(65536 bytes)"},
+        {"a name extracted as a taken one", "b.txt", "./a.txt", kErrEntryNameTaken, "\"./a.txt\""},
+        {"added with a name extracted as a taken one", "", "./a.txt", kErrEntryNameTaken,
+         "\"./a.txt\""},
+        {"a file name of a folder", "b.txt", "dir", kErrEntryNameTaken, "\"dir\""},
+        {"added with a file name of a folder", "", "dir", kErrEntryNameTaken, "\"dir\""},
+        {"a folder name of a file", "dir/", "a.txt/", kErrEntryNameTaken, "\"a.txt/\""},
+        {"added with a folder name of a file", "", "a.txt/", kErrEntryNameTaken, "\"a.txt/\"", ""},
+        {"added as a folder with data", "", "newdir/", kErrFolderNameForData, "\"newdir/\""},
+        {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:\\evil.txt\""},
+        {"a drive-relative name", "b.txt", "C:x", kErrUnsafeEntryName, "\"C:x\""},
+        {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
+         "\"C:/evil.txt\""},
+        {"added with a drive-relative name", "", "c:x", kErrUnsafeEntryName, "\"c:x\""},
         {"its own name in another case", "b.txt", "B.TXT", 0, ""},
         {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
         {"a folder to another folder name", "dir/", "other/", 0, ""},
@@ -143,7 +162,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         WriteFile(archive, original);
-        const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
+        const RenameOutcome outcome = RenameIn(archive, row.from, row.to, row.added);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
@@ -158,6 +177,52 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_TRUE(ReadFile(archive) == original);
         if (HaveInfoZip())
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    }
+}
+
+// Names an archive already holds in forms other than the ones extraction
+// writes ("./a.txt", "dir\x.txt") take their places too: a rename or an
+// add to a name extracted there is refused with the archive as it was, while
+// a rename of such an entry to its own place is made.
+TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
+{
+    struct Row {
+        const char* label;
+        std::string from; // "": an entry named `to` is added
+        std::string to;
+        int32_t refusal;
+    };
+    const Row rows[] = {
+        {"added as the name \"./a.txt\" is extracted to", "", "a.txt", kErrEntryNameTaken},
+        {"renamed to it", "b.txt", "a.txt", kErrEntryNameTaken},
+        {"renamed to a folder of it", "b.txt", "a.txt/", kErrEntryNameTaken},
+        {"added with \"/\" for the stored backslash", "", "dir/x.txt", kErrEntryNameTaken},
+        {"renamed to it in another case", "b.txt", "DIR/X.TXT", kErrEntryNameTaken},
+        {"renamed to its own place", "./a.txt", "a.txt", 0},
+    };
+    const std::map<std::string, std::string> stored{
+        {"./a.txt", "first"}, {"dir\\x.txt", "in dir"}, {"b.txt", "second"}};
+    const std::string original =
+        BuildArchive({StoredEntry("./a.txt", "first"), StoredEntry("dir\\x.txt", "in dir"),
+                      StoredEntry("b.txt", "second")});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("f.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
+        EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
+        if (row.refusal != 0) {
+            EXPECT_NE(outcome.message.find("\"" + row.to + "\""), std::string::npos)
+                << outcome.message;
+            EXPECT_EQ(outcome.entries, stored);
+            EXPECT_TRUE(ReadFile(archive) == original);
+            continue;
+        }
+        std::map<std::string, std::string> expected = stored;
+        expected[row.to] = row.from.empty() ? "added" : expected[row.from];
+        expected.erase(row.from);
+        EXPECT_EQ(outcome.entries, expected);
     }
 }
 

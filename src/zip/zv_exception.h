@@ -60,6 +60,10 @@ constexpr int32_t kErrFolderNameForData = 69;
 // An entry in a compression method (or with an encryption) this component
 // does not decode; the message names the method.
 constexpr int32_t kErrUnsupportedMethod = 70;
+// An entry to be copied into the updated archive whose local header cannot
+// be read where its central header puts it; the message names the entry,
+// the offset and what is wrong there.
+constexpr int32_t kErrLocalHeaderUnreadable = 71;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

@@ -587,6 +587,10 @@ void TZVBaseArchiver::CommitUpdates()
                         CopyOldEntry(i, *temp, truncateAt);
                     }
                 } catch (const EZVException& error) {
+                    // An entry that cannot be copied is not the archive's to
+                    // skip: the update is undone and the fault named.
+                    if (!add && error.NativeError() == kErrLocalHeaderUnreadable)
+                        throw;
                     Stream().SetSize(restart);
                     Stream().Seek(restart);
                     if (!stream_) {
@@ -942,14 +946,32 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     int64_t from = static_cast<int64_t>(old.LocalHeaderOffset()) - tempBase;
     if (from < 0)
         throw EZVException(7, this);
+    // The entry is copied from where its central header puts its local
+    // header; a wrong offset there leaves nothing sound to copy.
+    auto unreadable = [&](const std::string& what) {
+        return EZVException(kErrLocalHeaderUnreadable, this,
+                            "\"" + old.Name + "\" at offset " +
+                                std::to_string(old.LocalHeaderOffset()) + ": " + what);
+    };
+    const int64_t available = tempCopy.Size() - from;
+    if (available < static_cast<int64_t>(sizeof(TZVLocalHeader)))
+        throw unreadable("the archive ends " +
+                         (available <= 0
+                              ? std::string("before it")
+                              : "within its first " + std::to_string(available) + " bytes"));
     tempCopy.Seek(from);
     TZVLocalHeader local{};
     tempCopy.ReadBuffer(&local, sizeof local);
+    if (local.Signature != kLocalSig && local.Signature != kAltLocalSig)
+        throw unreadable("no local header signature there");
+    int64_t dataSize = static_cast<int64_t>(old.CompressedSize());
+    if (available - static_cast<int64_t>(sizeof local) <
+        static_cast<int64_t>(local.NameLength) + local.ExtraLength + dataSize)
+        throw unreadable("its name, extra field and data run past the end of the archive");
     std::string localName(local.NameLength, '\0');
     tempCopy.ReadBuffer(localName.data(), localName.size());
     std::vector<uint8_t> localExtra(local.ExtraLength);
     tempCopy.ReadBuffer(localExtra.data(), localExtra.size());
-    int64_t dataSize = static_cast<int64_t>(old.CompressedSize());
     // Entries written with a data descriptor keep it behind their data.
     if (local.Flags & 8) {
         tempCopy.Seek(from + 30 + local.NameLength + local.ExtraLength + dataSize);

@@ -589,3 +589,69 @@ TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
         }
     }
 }
+
+namespace {
+
+void SetU32At(std::string& archive, size_t at, uint32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        archive[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Where the central header of the entry'th entry (from 0) starts.
+size_t CentralHeaderAt(const std::string& archive, size_t entry)
+{
+    size_t at = archive.find(std::string("PK\x01\x02", 4));
+    for (size_t i = 0; i < entry && at != std::string::npos; ++i)
+        at = archive.find(std::string("PK\x01\x02", 4), at + 4);
+    return at;
+}
+
+} // namespace
+
+// A rename copies the entry's data from where its central header says its
+// local header lies. Where no local header can be read there (the offset is
+// past the end of the file, or points at other bytes), the update is
+// refused with a message that names the entry and what could not be read,
+// and the archive stays byte for byte as it was.
+TEST(ZipUpdateFaults, ARenameOfAnEntryWhoseLocalHeaderCannotBeReadNamesTheEntry)
+{
+    struct Row {
+        const char* label;
+        uint32_t offset; // written as the local header offset of "b.txt"
+    };
+    const std::string sound = BuildArchive({StoredEntry("a.txt", std::string(200, 'a')),
+                                            StoredEntry("b.txt", std::string(300, 'b')),
+                                            StoredEntry("c.txt", std::string(400, 'c'))});
+    const Row rows[] = {
+        {"an offset past the end of the file", static_cast<uint32_t>(sound.size() + 5000)},
+        {"an offset into the first entry's data", 100},
+    };
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("o.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::string damaged = sound;
+        SetU32At(damaged, CentralHeaderAt(damaged, 1) + 42, row.offset);
+        WriteFile(archive, damaged);
+        std::string message;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            try {
+                vault.RenameEntry("b.txt", "renamed.txt");
+                ADD_FAILURE() << "the rename was made";
+            } catch (const EZVException& error) {
+                message = error.what();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "not the component's error: " << error.what();
+            }
+            vault.CloseZip();
+        }
+        EXPECT_NE(message.find("\"b.txt\""), std::string::npos) << message;
+        EXPECT_NE(message.find("local header"), std::string::npos) << message;
+        EXPECT_NE(message.find(std::to_string(row.offset)), std::string::npos) << message;
+        EXPECT_TRUE(ReadFile(archive) == damaged);
+    }
+}

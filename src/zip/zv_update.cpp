@@ -51,11 +51,12 @@ std::string QuotedNameStart(const std::string& name, size_t fieldSize)
 }
 
 // Whether extraction writes the name to the path it reads as (less one
-// trailing "/"): printable ASCII other than a backslash, and no empty or "."
-// component.
+// trailing "/"): ASCII or UTF-8 text without a backslash or a control
+// character, and no empty or "." component.
 bool IsPlainName(const std::string& name)
 {
     const size_t end = !name.empty() && name.back() == '/' ? name.size() - 1 : name.size();
+    bool utf8Checked = false;
     size_t componentStart = 0;
     for (size_t i = 0; i <= end; ++i) {
         if (i == end || name[i] == '/') {
@@ -66,8 +67,16 @@ bool IsPlainName(const std::string& name)
             continue;
         }
         const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte > 0x7E || byte == '\\')
+        if (byte < 0x20 || byte == 0x7F || byte == '\\')
             return false;
+        if (byte >= 0x80) {
+            // Other text than UTF-8 is converted on its way to the disk.
+            if (!utf8Checked && !IsNonAsciiUtf8(name))
+                return false;
+            utf8Checked = true;
+            if (Utf8ControlLengthAt(name, i) > 0)
+                return false;
+        }
     }
     return true;
 }

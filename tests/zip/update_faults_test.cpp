@@ -186,6 +186,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
 // a rename of such an entry to its own place is made.
 TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
 {
+    const std::string kUtf8Name = "caf" + kUtf8E + ".txt";
     struct Row {
         const char* label;
         std::string from; // "": an entry named `to` is added
@@ -199,12 +200,17 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         {"added with \"/\" for the stored backslash", "", "dir/x.txt", kErrEntryNameTaken},
         {"renamed to it in another case", "b.txt", "DIR/X.TXT", kErrEntryNameTaken},
         {"renamed to its own place", "./a.txt", "a.txt", 0},
+        {"added as a UTF-8 name is extracted to", "", "./" + kUtf8Name, kErrEntryNameTaken},
+        {"a UTF-8 name renamed to its own place", kUtf8Name, "./" + kUtf8Name, 0},
     };
     const std::map<std::string, std::string> stored{
-        {"./a.txt", "first"}, {"dir\\x.txt", "in dir"}, {"b.txt", "second"}};
+        {"./a.txt", "first"}, {"dir\\x.txt", "in dir"}, {"b.txt", "second"}, {kUtf8Name, "utf-8"}};
+    // A name in UTF-8 from a Unix host is read as it is stored.
+    HandEntry utf8 = StoredEntry(kUtf8Name, "utf-8");
+    utf8.versionMadeBy = 3 << 8 | 20;
     const std::string original =
         BuildArchive({StoredEntry("./a.txt", "first"), StoredEntry("dir\\x.txt", "in dir"),
-                      StoredEntry("b.txt", "second")});
+                      StoredEntry("b.txt", "second"), utf8});
     vxtest::TempDir dir;
     const std::string archive = dir.file("f.zip");
     for (const Row& row : rows) {

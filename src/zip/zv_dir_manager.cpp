@@ -485,10 +485,10 @@ void TZVDirManager::DetectStubOffset(int64_t position)
 
 void TZVDirManager::ShiftEntryOffsets()
 {
+    // Folder entries too: an update copies their local headers as it copies
+    // any other entry's.
     for (int32_t i = 0; i < Items.Count(); ++i) {
         TDirItem& item = Items.Ref(i);
-        if (item.IsDirectory())
-            continue;
         if (item.Header.LocalHeaderOffset == 0xFFFFFFFFu && item.HasZip64)
             item.Zip64LocalHeaderOffset += static_cast<uint64_t>(StubOffset);
         else {

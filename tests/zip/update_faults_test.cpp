@@ -661,3 +661,50 @@ TEST(ZipUpdateFaults, ARenameOfAnEntryWhoseLocalHeaderCannotBeReadNamesTheEntry)
         EXPECT_TRUE(ReadFile(archive) == damaged);
     }
 }
+
+// Bytes before the first entry move every entry's offset by as many, a
+// folder entry's too: an update that copies the folder entry then finds its
+// local header, and the archive it writes holds every other entry whole.
+TEST(ZipUpdateFaults, AnUpdateAfterBytesBeforeTheFirstEntryKeepsTheFolderEntries)
+{
+    struct Row {
+        const char* label;
+        bool zipMade;
+    };
+    const Row rows[] = {{"built by hand", false}, {"written by the system's zip", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        if (row.zipMade && !HaveInfoZip())
+            continue;
+        vxtest::TempDir dir;
+        std::string sound = BuildArchive({StoredEntry("a.txt", "alpha"), StoredEntry("dir/", ""),
+                                          StoredEntry("dir/c.txt", "charlie")});
+        if (row.zipMade) {
+            WriteFile(dir.file("src/a.txt"), "alpha");
+            WriteFile(dir.file("src/dir/c.txt"), "charlie");
+            EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && zip -qr " +
+                            Quote(dir.file("made.zip")) + " a.txt dir"),
+                      0);
+            sound = ReadFile(dir.file("made.zip"));
+        }
+        const std::string archive = dir.file("j.zip");
+        WriteFile(archive, std::string(100, 'j') + sound);
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            try {
+                vault.DeleteFiles("a.txt");
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << error.what();
+            }
+            vault.CloseZip();
+        }
+        EXPECT_EQ(EntriesOf(archive),
+                  (std::map<std::string, std::string>{{"dir/", ""}, {"dir/c.txt", "charlie"}}));
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+        }
+    }
+}

@@ -467,6 +467,17 @@ TEST(ZipUpdateFaults, ARenameIntoADeletedNameInOneUpdateKeepsEveryEntrysData)
                                                        {"x.txt", ChainData("x.txt")},
                                                        {"s.txt", ChainData("s.txt")}};
          }},
+        {"delete the first entry a, rename the next entry p to a",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("a.txt");
+             vault.RenameEntry("p.txt", "a.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("p.txt")},
+                                                       {"q.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")}};
+         }},
         {"delete p, add, rename the next entry q to p",
          [](TZipVault& vault) {
              vault.DeleteFiles("p.txt");

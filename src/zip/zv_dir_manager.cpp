@@ -265,7 +265,8 @@ void TZVDirManager::ReadCentralDirectory()
         if (directoryPosition < 0)
             throw EZVException(48, &archiver_);
         Stream().Seek(directoryPosition);
-        uint64_t count = Zip64 ? (Zip64End.TotalEntries & 0xFFFFFFFFu) : EndRecord.TotalEntries;
+        const uint64_t zip64Count = Zip64End.TotalEntries;
+        const uint64_t count = Zip64 ? zip64Count : EndRecord.TotalEntries;
         ReadEntries(count, multi ? -1 : position);
     } catch (const std::exception&) {
         if (!archiver_.Repair)
@@ -370,9 +371,13 @@ void TZVDirManager::ReadEntries(uint64_t count, int64_t directoryEnd)
             DirectoryStart = Stream().Position();
         ReadEntry();
     }
-    // A count smaller than the headers there are: the rest are read too.
-    for (; n > 0 && CentralHeaderFollows(directoryEnd); ++n)
+    // A count smaller than the headers there are, 0 among them: the rest
+    // are read too.
+    for (; CentralHeaderFollows(directoryEnd); ++n) {
+        if (n == 0)
+            DirectoryStart = Stream().Position();
         ReadEntry();
+    }
     if (n != count)
         Repairs.push_back("the end record's entry count is " + std::to_string(count) +
                           ", the central directory holds " + std::to_string(n) +
@@ -493,12 +498,12 @@ int64_t TZVDirManager::FindSignature(uint32_t signature, int64_t from, int64_t m
 
 void TZVDirManager::DetectStubOffset(int64_t position)
 {
-    if (EndRecord.TotalEntries == 0 && !(Zip64 && Zip64End.TotalEntries != 0)) {
-        StubOffset = position;
+    // An archive without entries: whatever lies before its end is a stub.
+    if (Items.Count() == 0) {
+        if (EndRecord.TotalEntries == 0 && !(Zip64 && Zip64End.TotalEntries != 0))
+            StubOffset = position;
         return;
     }
-    if (Items.Count() == 0)
-        return;
     const TDirItem& first = Items.Ref(0);
     int64_t start = static_cast<int64_t>(std::min<uint64_t>(first.LocalHeaderOffset(), INT64_MAX));
     uint32_t signature = archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
@@ -534,10 +539,10 @@ void TZVDirManager::DetectStubOffset(int64_t position)
 void TZVDirManager::ShiftEntryOffsets()
 {
     OffsetShift = StubOffset;
+    // Folder entries too: an update copies their local headers as it copies
+    // any other entry's.
     for (int32_t i = 0; i < Items.Count(); ++i) {
         TDirItem& item = Items.Ref(i);
-        if (item.IsDirectory())
-            continue;
         if (item.Header.LocalHeaderOffset == 0xFFFFFFFFu && item.HasZip64)
             item.Zip64LocalHeaderOffset += static_cast<uint64_t>(StubOffset);
         else {

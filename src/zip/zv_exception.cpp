@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 47> kMessages = {
+const std::array<const char*, 48> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -57,10 +57,12 @@ const std::array<const char*, 47> kMessages = {
     "File name \"%s\" holds a NUL character, which would cut it short on disk",
     "",
     "No entry named \"%s\" in the archive",
-    "Cannot name an entry \"%s\": another entry has that name, compared without case",
+    "Cannot name an entry \"%s\": another entry has that name or is extracted to the same "
+    "file or folder, compared without case",
     "Cannot name an entry %s: a header holds at most 65535 bytes of name",
     "Cannot name entry \"%s\" as a folder: it holds data",
     "Compression method %s is not supported",
+    "Cannot read the local header of entry %s",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -184,6 +186,8 @@ int32_t IndexOf(int32_t code)
         return 45;
     case kErrUnsupportedMethod:
         return 46;
+    case kErrLocalHeaderUnreadable:
+        return 47;
     default:
         return 0;
     }

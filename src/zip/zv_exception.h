@@ -49,7 +49,8 @@ constexpr int32_t kErrNameCollision = 64;
 constexpr int32_t kErrNulInEntryName = 65;
 // A rename of an entry the archive does not hold.
 constexpr int32_t kErrEntryNotFound = 66;
-// A new name another entry has, compared without case as entry names are.
+// A new name another entry has, or that extraction writes to the same file
+// or folder as another entry's, compared without case as entry names are.
 constexpr int32_t kErrEntryNameTaken = 67;
 // A name longer than the 16-bit length field of a header can count.
 constexpr int32_t kErrEntryNameTooLong = 68;
@@ -59,6 +60,10 @@ constexpr int32_t kErrFolderNameForData = 69;
 // An entry in a compression method (or with an encryption) this component
 // does not decode; the message names the method.
 constexpr int32_t kErrUnsupportedMethod = 70;
+// An entry to be copied into the updated archive whose local header cannot
+// be read where its central header puts it; the message names the entry,
+// the offset and what is wrong there.
+constexpr int32_t kErrLocalHeaderUnreadable = 71;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

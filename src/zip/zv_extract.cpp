@@ -362,7 +362,7 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
     std::replace(targetName.begin(), targetName.end(), '\\', '/');
     // Nothing is ever written outside the destination folder.
     CheckEntryName(targetName);
-    std::string relative = WithoutControlCharacters(AnsiToDiskName(targetName));
+    std::string relative = ExtractedPathOf(targetName);
     if (!Options.CreateDirs) {
         std::string trimmed = relative;
         while (!trimmed.empty() && trimmed.back() == '/')

@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ctime>
@@ -459,6 +460,33 @@ std::string WithoutControlCharacters(const std::string& name)
         }
     }
     return result;
+}
+
+std::string ExtractedPathOf(const std::string& name)
+{
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return WithoutControlCharacters(AnsiToDiskName(path));
+}
+
+std::string ExtractedPlaceOf(const std::string& name)
+{
+    const std::string path = ExtractedPathOf(name);
+    std::string place;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const size_t length = end - start;
+        if (length > 0 && path.compare(start, length, ".") != 0) {
+            if (!place.empty())
+                place += '/';
+            place.append(path, start, length);
+        }
+        start = end + 1;
+    }
+    return place;
 }
 
 std::string SystemTempDir()

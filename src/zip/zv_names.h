@@ -88,6 +88,18 @@ size_t Utf8ControlLengthAt(const std::string& text, size_t at);
 // refuse, as no replacement tells what it cut off.
 std::string WithoutControlCharacters(const std::string& name);
 
+// The path below the destination folder that extraction writes an entry
+// to: a backslash read as "/", the name converted to the disk's UTF-8
+// (AnsiToDiskName) and its control characters replaced
+// (WithoutControlCharacters).
+std::string ExtractedPathOf(const std::string& name);
+
+// The file or folder that path names once the system resolves it: empty and
+// "." components dropped and no trailing "/". Entries whose places are equal
+// are extracted to one file or folder: "./a.txt" and "a.txt", the file "dir"
+// and the folder "dir/".
+std::string ExtractedPlaceOf(const std::string& name);
+
 // The system's temporary folder with a trailing "/".
 std::string SystemTempDir();
 

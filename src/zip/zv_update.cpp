@@ -51,6 +51,70 @@ std::string QuotedNameStart(const std::string& name, size_t fieldSize)
     return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
 
+// Whether extraction writes the name to the path it reads as (less one
+// trailing "/"): ASCII or UTF-8 text without a backslash or a control
+// character, and no empty or "." component.
+bool IsPlainName(const std::string& name)
+{
+    const size_t end = !name.empty() && name.back() == '/' ? name.size() - 1 : name.size();
+    bool utf8Checked = false;
+    size_t componentStart = 0;
+    for (size_t i = 0; i <= end; ++i) {
+        if (i == end || name[i] == '/') {
+            const size_t length = i - componentStart;
+            if (length == 0 || (length == 1 && name[componentStart] == '.'))
+                return false;
+            componentStart = i + 1;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte < 0x20 || byte == 0x7F || byte == '\\')
+            return false;
+        if (byte >= 0x80) {
+            // Other text than UTF-8 is converted on its way to the disk.
+            if (!utf8Checked && !IsNonAsciiUtf8(name))
+                return false;
+            utf8Checked = true;
+            if (Utf8ControlLengthAt(name, i) > 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Another entry than the one at `self` that extraction writes to the same
+// file or folder as `name` ("./a.txt" and "a.txt", the file "dir" and the
+// folder "dir/"), compared without case as entry names are; -1 when there
+// is none. A plain name is its place (a folder's with its "/") and is found
+// through the names' hash; the other names are compared place for place.
+// Names extraction refuses land nowhere and take no place.
+int32_t OtherEntryAtPlace(TZVDirArray& items, const std::string& name, int32_t self)
+{
+    const std::string place = ExtractedPlaceOf(name);
+    if (place.empty())
+        return -1;
+    for (const std::string& candidate : {place, place + "/"}) {
+        const int32_t at = items.IndexOfName(candidate);
+        if (at >= 0 && at != self)
+            return at;
+    }
+    const std::string key = LocaleLowerText(place);
+    for (int32_t i = 0; i < items.Count(); ++i) {
+        const std::string& other = items.Ref(i).Name;
+        if (i != self && !IsPlainName(other) && !IsUnsafeEntryName(other) &&
+            LocaleLowerText(ExtractedPlaceOf(other)) == key)
+            return i;
+    }
+    return -1;
+}
+
+// A name that starts with a drive ("C:\evil.txt", "C:x"): absolute, or
+// relative to that drive's current folder, where a drive means one.
+bool NamesADrive(const std::string& name)
+{
+    return ExtractFileDrive(name).size() == 2;
+}
+
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
 {
     header.Date = static_cast<uint16_t>(dosDateTime >> 16);
@@ -250,6 +314,10 @@ void TZVBaseArchiver::AddPrepared(TDirItem item)
 {
     TZVDirArray& items = dirManager_->Items;
     int32_t existing = items.IndexOfName(item.Name);
+    // An entry of that name is replaced; one that is only extracted to the
+    // same place would be overwritten by it, or refused, on extraction.
+    if (OtherEntryAtPlace(items, item.Name, existing) >= 0)
+        throw EZVException(kErrEntryNameTaken, this, item.Name);
     if (existing >= 0) {
         item.OldName = items.Ref(existing).Name;
         items.Set(existing, item);
@@ -308,6 +376,10 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
         item.Name = entryName;
         std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
         CheckEntryName(item.Name);
+        if (NamesADrive(item.Name))
+            throw EZVException(kErrUnsafeEntryName, this, item.Name);
+        if (IsFolderName(item.Name) && !data.empty())
+            throw EZVException(kErrFolderNameForData, this, item.Name);
         item.NewOrReplaced = true;
         item.Password = Password;
         item.CompressionMode = compressionMode_;
@@ -354,8 +426,9 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
         CheckEntryName(newName);
-        const int32_t holder = items.IndexOfName(newName);
-        if (holder >= 0 && holder != index)
+        if (NamesADrive(newName))
+            throw EZVException(kErrUnsafeEntryName, this, newName);
+        if (OtherEntryAtPlace(items, newName, index) >= 0)
             throw EZVException(kErrEntryNameTaken, this, newName);
         TDirItem renamed = items.Ref(index);
         if (IsFolderName(newName) && !renamed.IsDirectory() && renamed.UncompressedSize() > 0)
@@ -448,9 +521,17 @@ void TZVBaseArchiver::CommitUpdates()
     for (int32_t i = 0; i < items.Count(); ++i)
         filesInRun_ += items.Ref(i).NewOrReplaced ? 1 : 0;
 
+    // The entries kept in place: each the same entry as read, not renamed
+    // (one renamed into a deleted entry's name stands at that entry's place
+    // under its name, while its data lies elsewhere) and not replaced.
+    auto unchanged = [&](int32_t at) {
+        const TDirItem& item = items.Ref(at);
+        const TDirItem& old = backup.Ref(at);
+        return item.Name == old.Name && !item.NewOrReplaced && item.OldName.empty() &&
+               item.LocalHeaderOffset() == old.LocalHeaderOffset();
+    };
     int32_t first = 0;
-    while (first < items.Count() && first < backup.Count() &&
-           items.Ref(first).Name == backup.Ref(first).Name && !items.Ref(first).NewOrReplaced)
+    while (first < items.Count() && first < backup.Count() && unchanged(first))
         ++first;
     // The unchanged entries before `first` must all lie before the data that
     // is rewritten; otherwise everything is rewritten.
@@ -517,6 +598,10 @@ void TZVBaseArchiver::CommitUpdates()
                         CopyOldEntry(i, *temp, truncateAt);
                     }
                 } catch (const EZVException& error) {
+                    // An entry that cannot be copied is not the archive's to
+                    // skip: the update is undone and the fault named.
+                    if (!add && error.NativeError() == kErrLocalHeaderUnreadable)
+                        throw;
                     Stream().SetSize(restart);
                     Stream().Seek(restart);
                     if (!stream_) {
@@ -872,14 +957,32 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     int64_t from = static_cast<int64_t>(old.LocalHeaderOffset()) - tempBase;
     if (from < 0)
         throw EZVException(7, this);
+    // The entry is copied from where its central header puts its local
+    // header; a wrong offset there leaves nothing sound to copy.
+    auto unreadable = [&](const std::string& what) {
+        return EZVException(kErrLocalHeaderUnreadable, this,
+                            "\"" + old.Name + "\" at offset " +
+                                std::to_string(old.LocalHeaderOffset()) + ": " + what);
+    };
+    const int64_t available = tempCopy.Size() - from;
+    if (available < static_cast<int64_t>(sizeof(TZVLocalHeader)))
+        throw unreadable("the archive ends " +
+                         (available <= 0
+                              ? std::string("before it")
+                              : "within its first " + std::to_string(available) + " bytes"));
     tempCopy.Seek(from);
     TZVLocalHeader local{};
     tempCopy.ReadBuffer(&local, sizeof local);
+    if (local.Signature != kLocalSig && local.Signature != kAltLocalSig)
+        throw unreadable("no local header signature there");
+    int64_t dataSize = static_cast<int64_t>(old.CompressedSize());
+    if (available - static_cast<int64_t>(sizeof local) <
+        static_cast<int64_t>(local.NameLength) + local.ExtraLength + dataSize)
+        throw unreadable("its name, extra field and data run past the end of the archive");
     std::string localName(local.NameLength, '\0');
     tempCopy.ReadBuffer(localName.data(), localName.size());
     std::vector<uint8_t> localExtra(local.ExtraLength);
     tempCopy.ReadBuffer(localExtra.data(), localExtra.size());
-    int64_t dataSize = static_cast<int64_t>(old.CompressedSize());
     // Entries written with a data descriptor keep it behind their data.
     if (local.Flags & 8) {
         tempCopy.Seek(from + 30 + local.NameLength + local.ExtraLength + dataSize);

@@ -129,6 +129,18 @@ const ReadDamage kReadDamages[] = {
      },
      "warning: the end record's entry count is 3, the central directory holds 2 entries (the "
      "last \"c.txt\")"},
+    {"entry count 0",
+     [] {
+         std::string archive = Sound();
+         Patch16(archive, archive.size() - 22 + 8, 0);
+         Patch16(archive, archive.size() - 22 + 10, 0);
+         return archive;
+     },
+     "warning: the end record's entry count is 0, the central directory holds 2 entries (the "
+     "last \"c.txt\")"},
+    {"Zip64 entry count 2^40", [] { return WithZip64End(Sound(), uint64_t{1} << 40); },
+     "warning: the end record's entry count is 1099511627776, the central directory holds 2 "
+     "entries (the last \"c.txt\")"},
 };
 
 std::vector<std::string> LinesOf(const std::string& text)

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -54,7 +57,8 @@ struct RenameOutcome {
     std::map<std::string, std::string> entries;
 };
 
-RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to)
+RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to,
+                       const std::string& added = "added")
 {
     RenameOutcome outcome;
     TZipVault vault;
@@ -62,7 +66,7 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
     vault.OpenZip();
     try {
         if (from.empty())
-            vault.AddFromBuffer(to, "added");
+            vault.AddFromBuffer(to, added);
         else
             vault.RenameEntry(from, to);
     } catch (const EZVException& error) {
@@ -89,23 +93,28 @@ const std::map<std::string, std::string> kSmallEntries{
 } // namespace
 
 // A rename is refused, with a message naming the name, when the new name is
-// another entry's (in any case, as entry names compare), leaves the folder
-// it is extracted to, is empty or holds a NUL, turns an entry with data into
-// a folder, or is longer than a header's 16-bit length counts in the bytes
-// the header stores; so is a rename of a name the archive does not hold.
-// The archive then stays byte for byte as it was, and sound. An entry added
-// from a buffer is refused such a name for its own sake too (empty, leaving
-// the folder, too long). What may be renamed still is: an entry to its own
-// name in another case, to a name of exactly as many bytes as a header
-// holds, a folder to another folder name.
+// another entry's (in any case, as entry names compare) or is extracted to
+// the same file or folder as another entry ("./a.txt" beside "a.txt", the
+// file "dir" beside the folder "dir/", the folder "a.txt/" beside the file),
+// leaves the folder it is extracted to or starts with a drive, is empty or
+// holds a NUL, turns an entry with data into a folder, or is longer than a
+// header's 16-bit length counts in the bytes the header stores; so is a
+// rename of a name the archive does not hold. The archive then stays byte
+// for byte as it was, and sound. An entry added from a buffer is refused
+// such a name for its own sake too (empty, extracted to another entry's
+// place, leaving the folder, with a drive, a folder name for data, too
+// long). What may be renamed still is: an entry to its own name in another
+// case, to a name of exactly as many bytes as a header holds, a folder to
+// another folder name.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
         const char* label;
         std::string from; // "": an entry named `to` is added
         std::string to;
-        int32_t refusal;   // 0: the rename is made
-        std::string named; // in the refusal's message
+        int32_t refusal;             // 0: the rename is made
+        std::string named;           // in the refusal's message
+        std::string added = "added"; // the data of an added entry
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -130,6 +139,19 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
          "\"../evil.txt\""},
         {"added with a name one byte over", "", Repeated("n", 65536), kErrEntryNameTooLong,
          "(65536 bytes)"},
+        {"a name extracted as a taken one", "b.txt", "./a.txt", kErrEntryNameTaken, "\"./a.txt\""},
+        {"added with a name extracted as a taken one", "", "./a.txt", kErrEntryNameTaken,
+         "\"./a.txt\""},
+        {"a file name of a folder", "b.txt", "dir", kErrEntryNameTaken, "\"dir\""},
+        {"added with a file name of a folder", "", "dir", kErrEntryNameTaken, "\"dir\""},
+        {"a folder name of a file", "dir/", "a.txt/", kErrEntryNameTaken, "\"a.txt/\""},
+        {"added with a folder name of a file", "", "a.txt/", kErrEntryNameTaken, "\"a.txt/\"", ""},
+        {"added as a folder with data", "", "newdir/", kErrFolderNameForData, "\"newdir/\""},
+        {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:\\evil.txt\""},
+        {"a drive-relative name", "b.txt", "C:x", kErrUnsafeEntryName, "\"C:x\""},
+        {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
+         "\"C:/evil.txt\""},
+        {"added with a drive-relative name", "", "c:x", kErrUnsafeEntryName, "\"c:x\""},
         {"its own name in another case", "b.txt", "B.TXT", 0, ""},
         {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
         {"a folder to another folder name", "dir/", "other/", 0, ""},
@@ -140,7 +162,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         WriteFile(archive, original);
-        const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
+        const RenameOutcome outcome = RenameIn(archive, row.from, row.to, row.added);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
@@ -155,6 +177,58 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_TRUE(ReadFile(archive) == original);
         if (HaveInfoZip())
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+    }
+}
+
+// Names an archive already holds in forms other than the ones extraction
+// writes ("./a.txt", "dir\x.txt") take their places too: a rename or an
+// add to a name extracted there is refused with the archive as it was, while
+// a rename of such an entry to its own place is made.
+TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
+{
+    const std::string kUtf8Name = "caf" + kUtf8E + ".txt";
+    struct Row {
+        const char* label;
+        std::string from; // "": an entry named `to` is added
+        std::string to;
+        int32_t refusal;
+    };
+    const Row rows[] = {
+        {"added as the name \"./a.txt\" is extracted to", "", "a.txt", kErrEntryNameTaken},
+        {"renamed to it", "b.txt", "a.txt", kErrEntryNameTaken},
+        {"renamed to a folder of it", "b.txt", "a.txt/", kErrEntryNameTaken},
+        {"added with \"/\" for the stored backslash", "", "dir/x.txt", kErrEntryNameTaken},
+        {"renamed to it in another case", "b.txt", "DIR/X.TXT", kErrEntryNameTaken},
+        {"renamed to its own place", "./a.txt", "a.txt", 0},
+        {"added as a UTF-8 name is extracted to", "", "./" + kUtf8Name, kErrEntryNameTaken},
+        {"a UTF-8 name renamed to its own place", kUtf8Name, "./" + kUtf8Name, 0},
+    };
+    const std::map<std::string, std::string> stored{
+        {"./a.txt", "first"}, {"dir\\x.txt", "in dir"}, {"b.txt", "second"}, {kUtf8Name, "utf-8"}};
+    // A name in UTF-8 from a Unix host is read as it is stored.
+    HandEntry utf8 = StoredEntry(kUtf8Name, "utf-8");
+    utf8.versionMadeBy = 3 << 8 | 20;
+    const std::string original =
+        BuildArchive({StoredEntry("./a.txt", "first"), StoredEntry("dir\\x.txt", "in dir"),
+                      StoredEntry("b.txt", "second"), utf8});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("f.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
+        EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
+        if (row.refusal != 0) {
+            EXPECT_NE(outcome.message.find("\"" + row.to + "\""), std::string::npos)
+                << outcome.message;
+            EXPECT_EQ(outcome.entries, stored);
+            EXPECT_TRUE(ReadFile(archive) == original);
+            continue;
+        }
+        std::map<std::string, std::string> expected = stored;
+        expected[row.to] = row.from.empty() ? "added" : expected[row.from];
+        expected.erase(row.from);
+        EXPECT_EQ(outcome.entries, expected);
     }
 }
 
@@ -295,6 +369,353 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
                     ADD_FAILURE() << error.what();
                 }
             }
+        }
+    }
+}
+
+namespace {
+
+// Names and contents of "a.txt", "p.txt", "q.txt", "x.txt" and "s.txt", in
+// that order in the archive: sizes that differ, so that data read at another
+// entry's place is seen.
+const std::vector<std::pair<std::string, std::string>> kChainEntries{
+    {"a.txt", SampleData(300, 1)},
+    {"p.txt", SampleData(900, 2)},
+    {"q.txt", SampleData(1700, 3)},
+    {"x.txt", SampleData(500, 4)},
+    {"s.txt", SampleData(1200, 5)}};
+
+// The archive of kChainEntries: written by the system's zip program when it
+// is there, else by hand.
+std::string ChainArchive(vxtest::TempDir& dir)
+{
+    if (!HaveInfoZip()) {
+        std::vector<HandEntry> entries;
+        for (const auto& [name, data] : kChainEntries)
+            entries.push_back(DeflatedEntry(name, data));
+        return BuildArchive(entries);
+    }
+    std::string names;
+    for (const auto& [name, data] : kChainEntries) {
+        WriteFile(dir.file("src/" + name), data);
+        names += " " + name;
+    }
+    EXPECT_EQ(
+        Shell("cd " + Quote(dir.file("src")) + " && zip -q " + Quote(dir.file("made.zip")) + names),
+        0);
+    return ReadFile(dir.file("made.zip"));
+}
+
+void SetU16At(std::string& archive, size_t at, uint16_t value)
+{
+    archive[at] = static_cast<char>(value & 0xFF);
+    archive[at + 1] = static_cast<char>(value >> 8);
+}
+
+std::string ChainData(const std::string& name)
+{
+    for (const auto& [entry, contents] : kChainEntries)
+        if (entry == name)
+            return contents;
+    return "";
+}
+
+// Each entry's name and contents as the component reads the archive back.
+std::map<std::string, std::string> EntriesOf(const std::string& archive)
+{
+    std::map<std::string, std::string> entries;
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        TZVMemoryStream data;
+        try {
+            vault.ExtractEntryToStream(i, data);
+        } catch (const EZVException& error) {
+            ADD_FAILURE() << vault.Entry(i).Name << ": " << error.what();
+        }
+        entries[vault.Entry(i).Name] = std::string(data.Bytes().begin(), data.Bytes().end());
+    }
+    vault.CloseZip();
+    return entries;
+}
+
+} // namespace
+
+// A delete and a rename of another entry into the deleted name, made in one
+// update, keep every entry's data: the renamed entry is a changed entry even
+// where it stands in the list at the deleted one's place under its name, so
+// its data is copied and its header points at the copy. Another reader then
+// finds the archive sound and reads each entry's bytes.
+TEST(ZipUpdateFaults, ARenameIntoADeletedNameInOneUpdateKeepsEveryEntrysData)
+{
+    struct Row {
+        const char* label;
+        void (*change)(TZipVault& vault);
+        std::map<std::string, std::string> (*expected)();
+    };
+    static const std::string kAdded = SampleData(700, 9);
+    const Row rows[] = {
+        {"delete p, rename the next entry q to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.RenameEntry("q.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")}};
+         }},
+        {"delete the first entry a, rename the next entry p to a",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("a.txt");
+             vault.RenameEntry("p.txt", "a.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("p.txt")},
+                                                       {"q.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")}};
+         }},
+        {"delete p, add, rename the next entry q to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.AddFromBuffer("new.txt", kAdded);
+             vault.RenameEntry("q.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")},
+                                                       {"new.txt", kAdded}};
+         }},
+        {"delete p and q, rename x (not next to p) to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.DeleteFiles("q.txt");
+             vault.RenameEntry("x.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("x.txt")},
+                                                       {"s.txt", ChainData("s.txt")}};
+         }},
+        {"delete p, rename s (two entries further) to p",
+         [](TZipVault& vault) {
+             vault.DeleteFiles("p.txt");
+             vault.RenameEntry("s.txt", "p.txt");
+         },
+         [] {
+             return std::map<std::string, std::string>{{"a.txt", ChainData("a.txt")},
+                                                       {"p.txt", ChainData("s.txt")},
+                                                       {"q.txt", ChainData("q.txt")},
+                                                       {"x.txt", ChainData("x.txt")}};
+         }},
+    };
+    vxtest::TempDir dir;
+    const std::string original = ChainArchive(dir);
+    const std::string archive = dir.file("c.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.BeginUpdate();
+            row.change(vault);
+            vault.EndUpdate();
+            vault.CloseZip();
+        }
+        const std::map<std::string, std::string> expected = row.expected();
+        EXPECT_EQ(Digest(EntriesOf(archive)), Digest(expected));
+        if (!HaveInfoZip())
+            continue;
+        EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+            << Output("unzip -t " + Quote(archive) + " 2>&1");
+        for (const auto& [name, contents] : expected)
+            EXPECT_EQ(Digest({{name, Output("unzip -p " + Quote(archive) + " " + Quote(name))}}),
+                      Digest({{name, contents}}));
+    }
+}
+
+// An end record whose entry count is wrong, 0 included, or a Zip64 count
+// that does not fit in 32 bits hides no entry: the entries are read while
+// central headers follow, the count is named in a warning, and an add
+// afterwards keeps every entry and writes a count that is right.
+TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
+{
+    struct Row {
+        const char* label;
+        std::string (*damage)(std::string archive);
+        std::string warning;
+    };
+    const Row rows[] = {
+        {"both counts of the end record 0",
+         [](std::string archive) {
+             SetU16At(archive, archive.size() - 22 + 8, 0);
+             SetU16At(archive, archive.size() - 22 + 10, 0);
+             return archive;
+         },
+         "the end record's entry count is 0, the central directory holds 2 entries"},
+        {"the total count of the end record 0",
+         [](std::string archive) {
+             SetU16At(archive, archive.size() - 22 + 10, 0);
+             return archive;
+         },
+         "the end record's entry count is 0, the central directory holds 2 entries"},
+        {"a Zip64 count of 0", [](std::string archive) { return WithZip64End(archive, 0); },
+         "the end record's entry count is 0, the central directory holds 2 entries"},
+        {"a Zip64 count of 2^40",
+         [](std::string archive) { return WithZip64End(archive, uint64_t{1} << 40); },
+         "the end record's entry count is 1099511627776, the central directory holds 2 entries"},
+    };
+    const std::map<std::string, std::string> before{{"a.txt", "alpha"}, {"c.txt", "charlie"}};
+    const std::string sound =
+        BuildArchive({StoredEntry("a.txt", "alpha"), StoredEntry("c.txt", "charlie")});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("n.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, row.damage(sound));
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            EXPECT_EQ(vault.Count(), 2);
+            const std::vector<std::string> warnings = vault.Warnings();
+            EXPECT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(!warnings.empty() && warnings[0].rfind(row.warning, 0) == 0)
+                << (warnings.empty() ? "no warning" : warnings[0]);
+            vault.AddFromBuffer("new.txt", "added");
+            vault.CloseZip();
+        }
+        std::map<std::string, std::string> after = before;
+        after["new.txt"] = "added";
+        EXPECT_EQ(EntriesOf(archive), after);
+        TZipVault reread;
+        reread.FileName = archive;
+        reread.OpenZip();
+        EXPECT_TRUE(reread.Warnings().empty());
+        reread.CloseZip();
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+        }
+    }
+}
+
+namespace {
+
+void SetU32At(std::string& archive, size_t at, uint32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        archive[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Where the central header of the entry'th entry (from 0) starts.
+size_t CentralHeaderAt(const std::string& archive, size_t entry)
+{
+    size_t at = archive.find(std::string("PK\x01\x02", 4));
+    for (size_t i = 0; i < entry && at != std::string::npos; ++i)
+        at = archive.find(std::string("PK\x01\x02", 4), at + 4);
+    return at;
+}
+
+} // namespace
+
+// A rename copies the entry's data from where its central header says its
+// local header lies. Where no local header can be read there (the offset is
+// past the end of the file, or points at other bytes), the update is
+// refused with a message that names the entry and what could not be read,
+// and the archive stays byte for byte as it was.
+TEST(ZipUpdateFaults, ARenameOfAnEntryWhoseLocalHeaderCannotBeReadNamesTheEntry)
+{
+    struct Row {
+        const char* label;
+        uint32_t offset; // written as the local header offset of "b.txt"
+    };
+    const std::string sound = BuildArchive({StoredEntry("a.txt", std::string(200, 'a')),
+                                            StoredEntry("b.txt", std::string(300, 'b')),
+                                            StoredEntry("c.txt", std::string(400, 'c'))});
+    const Row rows[] = {
+        {"an offset past the end of the file", static_cast<uint32_t>(sound.size() + 5000)},
+        {"an offset into the first entry's data", 100},
+    };
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("o.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::string damaged = sound;
+        SetU32At(damaged, CentralHeaderAt(damaged, 1) + 42, row.offset);
+        WriteFile(archive, damaged);
+        std::string message;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            try {
+                vault.RenameEntry("b.txt", "renamed.txt");
+                ADD_FAILURE() << "the rename was made";
+            } catch (const EZVException& error) {
+                message = error.what();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "not the component's error: " << error.what();
+            }
+            vault.CloseZip();
+        }
+        EXPECT_NE(message.find("\"b.txt\""), std::string::npos) << message;
+        EXPECT_NE(message.find("local header"), std::string::npos) << message;
+        EXPECT_NE(message.find(std::to_string(row.offset)), std::string::npos) << message;
+        EXPECT_TRUE(ReadFile(archive) == damaged);
+    }
+}
+
+// Bytes before the first entry move every entry's offset by as many, a
+// folder entry's too: an update that copies the folder entry then finds its
+// local header, and the archive it writes holds every other entry whole.
+TEST(ZipUpdateFaults, AnUpdateAfterBytesBeforeTheFirstEntryKeepsTheFolderEntries)
+{
+    struct Row {
+        const char* label;
+        bool zipMade;
+    };
+    const Row rows[] = {{"built by hand", false}, {"written by the system's zip", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        if (row.zipMade && !HaveInfoZip())
+            continue;
+        vxtest::TempDir dir;
+        std::string sound = BuildArchive({StoredEntry("a.txt", "alpha"), StoredEntry("dir/", ""),
+                                          StoredEntry("dir/c.txt", "charlie")});
+        if (row.zipMade) {
+            WriteFile(dir.file("src/a.txt"), "alpha");
+            WriteFile(dir.file("src/dir/c.txt"), "charlie");
+            EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && zip -qr " +
+                            Quote(dir.file("made.zip")) + " a.txt dir"),
+                      0);
+            sound = ReadFile(dir.file("made.zip"));
+        }
+        const std::string archive = dir.file("j.zip");
+        WriteFile(archive, std::string(100, 'j') + sound);
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            try {
+                vault.DeleteFiles("a.txt");
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << error.what();
+            }
+            vault.CloseZip();
+        }
+        EXPECT_EQ(EntriesOf(archive),
+                  (std::map<std::string, std::string>{{"dir/", ""}, {"dir/c.txt", "charlie"}}));
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
         }
     }
 }

@@ -367,9 +367,6 @@ TEST(ZipDamageWarnings, AnUpdateThatCopiesADamagedLocalHeaderSaysSo)
          "central directory: CRC " +
              HexOf(Crc("alpha") ^ 1) + " (central " + HexOf(Crc("alpha")) +
              "); the central directory's values are used"},
-        {"signature broken", [](std::string& archive, size_t at) { archive[at + 3] = 0; },
-         "\"a\": copied with its local header as it was: the local header's signature is 50 4b "
-         "03 00, not 50 4b 03 04"},
         {"a block runs past the field",
          [](std::string& archive, size_t at) { Patch16(archive, at + 30 + 1 + 2, 20); },
          "\"a\": copied with its local header as it was: the local extra field does not parse: "
@@ -403,6 +400,36 @@ TEST(ZipDamageWarnings, AnUpdateThatCopiesADamagedLocalHeaderSaysSo)
         EXPECT_EQ(ReadTree(dir.file("out")),
                   (std::map<std::string, std::string>{{"a", "alpha"}, {"c.txt", "charlie"}}));
     }
+}
+
+// Where the local header's signature is gone, the bytes at the entry's
+// offset may not be its header at all: an update refuses to copy them,
+// naming the entry, and leaves the archive as it was.
+TEST(ZipDamageWarnings, AnUpdateRefusesToCopyALocalHeaderWithoutItsSignature)
+{
+    HandEntry a = StoredEntry("a", "alpha");
+    a.extra = kTimeBlock;
+    const HandEntry first = StoredEntry("x.txt", "xray");
+    std::string archive = BuildArchive({first, a, StoredEntry("c.txt", "charlie")});
+    archive[30 + first.name.size() + first.data.size() + 3] = 0;
+    vxtest::TempDir dir;
+    const std::string path = dir.file("u.zip");
+    WriteFile(path, archive);
+    zv::TZipVault vault;
+    vault.FileName = path;
+    vault.OpenZip();
+    vault.BeginUpdate();
+    vault.DeleteFiles("x.txt");
+    try {
+        vault.EndUpdate();
+        ADD_FAILURE() << "the update copied a local header without its signature";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("local header of entry \"a\""),
+                  std::string::npos)
+            << error.what();
+    }
+    vault.CloseZip();
+    EXPECT_EQ(ReadFile(path), archive);
 }
 
 // A password fault says which it is: no password, an empty one (which is

@@ -175,8 +175,9 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_LT(outcome.message.size(), 300u);
         EXPECT_EQ(outcome.entries, kSmallEntries);
         EXPECT_TRUE(ReadFile(archive) == original);
-        if (HaveInfoZip())
+        if (HaveInfoZip()) {
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+        }
     }
 }
 

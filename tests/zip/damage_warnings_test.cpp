@@ -424,8 +424,7 @@ TEST(ZipDamageWarnings, AnUpdateRefusesToCopyALocalHeaderWithoutItsSignature)
         vault.EndUpdate();
         ADD_FAILURE() << "the update copied a local header without its signature";
     } catch (const std::exception& error) {
-        EXPECT_NE(std::string(error.what()).find("local header of entry \"a\""),
-                  std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("local header of entry \"a\""), std::string::npos)
             << error.what();
     }
     vault.CloseZip();

@@ -8,10 +8,12 @@ struct TWorld;
 class StringTable;
 
 // Writes the world and the inbox in the saved-games folder under a name made
-// from the company and the date the game holds (DefaultSaveGameName), and
-// keeps that name as the current save. A save of another date, the loaded
-// one among them, is left alone. Refused with "Save failed" and the reason
-// when a file cannot be written.
+// from the company and the date the game holds (DefaultSaveGameName), or,
+// when another game's save has that name, under a name of this game's own
+// (SaveGameNameFor), and keeps that name as the current save. A save of
+// another date, the loaded one among them, and every other game's save are
+// left alone; the game's own save of the same date is written over. Refused
+// with "Save failed" and the reason when a file cannot be written.
 TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);
 
 // The same under the game's autosave name (AutoSaveGameName), which each

@@ -40,6 +40,14 @@ TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
     return saved;
 }
 
+std::string SavedGameNotice(const TWorld& world)
+{
+    const std::string& name = world.Program.SaveGameName;
+    if (name == DefaultSaveGameName(world.GameState))
+        return "Game has been saved";
+    return "Game has been saved as \"" + name + "\"";
+}
+
 TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox)
 {
     // One file a game, named after the game and written over (as one unit,

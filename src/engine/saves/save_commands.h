@@ -2,6 +2,8 @@
 // Saving the running game from the desktop's options panel and by the
 // autosave of a year end.
 
+#include <string>
+
 #include "model/command_result.h"
 
 struct TWorld;
@@ -15,6 +17,11 @@ class StringTable;
 // left alone; the game's own save of the same date is written over. Refused
 // with "Save failed" and the reason when a file cannot be written.
 TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);
+
+// What the player is told after "Save game" wrote the current save: "Game
+// has been saved", and the file's name when it is not the company and the
+// date alone, since another game's save holds that name.
+std::string SavedGameNotice(const TWorld& world);
 
 // The same under the game's autosave name (AutoSaveGameName), which each
 // autosave of that game, and of no other, writes over.

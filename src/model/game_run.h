@@ -55,6 +55,11 @@ struct TGameRun {
     // every save of the game: its autosave is named after it, so one game's
     // autosave never replaces another's.
     std::string GameName;
+    // The file this game's last "Save game" wrote and the CRC-32 line of its
+    // check file then: a later "Save game" may write over that file while it
+    // holds what the game wrote, and over no other game's save.
+    std::string OwnSaveName;
+    std::string OwnSaveCrc;
     uint8_t FastForward = 0;     // 1 while fast forward runs
     uint8_t StopFastForward = 0; // 1 when the player or an event asked to stop
     int32_t BuildingBasePrice = 200000;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -377,4 +378,103 @@ std::vector<std::string> SplitLines(std::string_view text)
         start = end + 1;
     }
     return lines;
+}
+
+namespace {
+
+// The code points of the bytes 0x80..0x9F; below and above them the code
+// page is Latin-1. The unassigned bytes stand for the code point of their
+// own value.
+constexpr std::array<char16_t, 32> kHighControlRange = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t CodePointOfByte(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? kHighControlRange[byte - 0x80] : byte;
+}
+
+int ByteOfCodePoint(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<int>(code);
+    for (size_t i = 0; i < kHighControlRange.size(); ++i)
+        if (kHighControlRange[i] == code)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+// The code point of the well-formed UTF-8 character at `at` and its length,
+// or a length of 0.
+std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at)
+{
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1};
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above 10FFFF
+    }
+    if (length == 0 || at + length > text.size() || byte(1) < low || byte(1) > high)
+        return {0, 0};
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80)
+            return {0, 0};
+        code = (code << 6) | (byte(k) & 0x3F);
+    }
+    return {code, length};
+}
+
+} // namespace
+
+std::string CodePageToUtf8(std::string_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (char c : text) {
+        const char32_t code = CodePointOfByte(static_cast<unsigned char>(c));
+        if (code < 0x80) {
+            utf8 += static_cast<char>(code);
+        } else if (code < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (code >> 6));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (code >> 12));
+            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+std::optional<std::string> Utf8ToCodePage(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto [code, length] = Utf8CharAt(text, at);
+        if (length == 0)
+            return std::nullopt;
+        const int byte = ByteOfCodePoint(code);
+        if (byte < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(byte);
+        at += length;
+    }
+    return bytes;
 }

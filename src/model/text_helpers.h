@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,3 +118,13 @@ std::array<size_t, 256> BuildSkipTable(std::string_view pattern, bool caseSensit
 // An empty pattern, or one longer than the text, gives 0.
 int FastSearch(std::string_view pattern, std::string_view text, bool caseSensitive, bool forward,
                int start);
+
+// The text as UTF-8, the encoding of file names on disk. Every byte maps to
+// one character: the five bytes the code page leaves unassigned map to the
+// code points of their own value, so the conversion loses nothing.
+std::string CodePageToUtf8(std::string_view text);
+
+// The code-page text of well-formed UTF-8; nothing when the text is no
+// UTF-8 (an overlong form, a surrogate, a cut character) or holds a
+// character the code page has no byte for.
+std::optional<std::string> Utf8ToCodePage(std::string_view text);

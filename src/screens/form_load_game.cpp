@@ -107,8 +107,7 @@ void TForm_load_game::ListSavedGames()
     ForgetChoice();
     datedEntries_ = 0;
     RecoverSaveFolder(SaveFolder); // completes or clears a save a crash interrupted
-    std::vector<std::string> names = ListFiles(SaveFolder, "*.sav");
-    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    std::vector<std::string> names = ::ListSavedGames(SaveFolder);
     ListBox1->Items().Assign(names);
     listedNames_ = std::move(names);
     if (listedNames_.empty()) {
@@ -140,8 +139,7 @@ void TForm_load_game::Timer1Timer()
         return;
     const int entry = datedEntries_++;
     const std::string name = entries[entry];
-    entries.SetStrings(entry,
-                       name + DateSeparator + FileDateText(IncludeBackslash(SaveFolder) + name));
+    entries.SetStrings(entry, name + DateSeparator + FileDateText(SavedGamePath(SaveFolder, name)));
     if (datedEntries_ < entries.Count())
         Timer1->SetEnabled(true);
 }
@@ -169,7 +167,7 @@ void TForm_load_game::ListBox1Click()
 void TForm_load_game::ShowPreview(const std::string& name)
 {
     std::string problem;
-    const auto preview = ReadSavePreview(IncludeBackslash(SaveFolder) + name, &problem);
+    const auto preview = ReadSavePreview(SavedGamePath(SaveFolder, name), &problem);
     if (!preview && !problem.empty()) {
         // A preview file that is no regular file or far larger than any the
         // game writes is not read; the panel says so instead of staying blank.

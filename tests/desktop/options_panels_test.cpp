@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "controls/widgets/dx_check_box.h"
 #include "controls/widgets/tr_check_box.h"
@@ -142,6 +144,47 @@ TEST_F(OptionsPanels, SaveGameWritesTheGameAndTheFileAndClosesThePanel)
     EXPECT_EQ(notices, (std::vector<std::string>{"Saving game", "Game saved"}));
     EXPECT_FALSE(desktop->Con_Between_turns->isVisible());
     EXPECT_FALSE(options().EZTexturePanel1->isVisible());
+}
+
+// A save that goes under a name of its own, because another game's save
+// holds the company's and the date's name, tells the player that name; the
+// other game's save is kept.
+TEST_F(OptionsPanels, ASaveUnderANameOfItsOwnSaysWhichName)
+{
+    world.GameState.CompanyName = "Ada Soft";
+    const std::string dated = DefaultSaveGameName(world.GameState);
+    const struct {
+        const char* what;
+        bool anotherGamesSave;
+    } cases[] = {{"the name is free", false}, {"another game's save has the name", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(SavedGamesFolder());
+        world.Run.OwnSaveName.clear();
+        auto other = TWorld::Create();
+        other->GameState.CompanyName = "Ada Soft";
+        other->GameState.Cash = 777;
+        if (c.anotherGamesSave)
+            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), dated);
+        const size_t eventsBefore = ui.Events().size();
+        ASSERT_TRUE(vxtest::Click(*desktop, "BMPButton1"));
+        ASSERT_TRUE(vxtest::Click(*desktop, "BMP_SAVEgame"));
+        std::vector<std::string> saidSaved;
+        for (size_t i = eventsBefore; i < ui.Events().size(); ++i)
+            if (ui.Events()[i].caption == "Game saved")
+                saidSaved.push_back(ui.Events()[i].text);
+        if (!c.anotherGamesSave) {
+            EXPECT_EQ(world.Program.SaveGameName, dated);
+            EXPECT_EQ(saidSaved, std::vector<std::string>{"Game has been saved"});
+            continue;
+        }
+        EXPECT_NE(world.Program.SaveGameName, dated);
+        EXPECT_EQ(saidSaved, std::vector<std::string>{"Game has been saved as \"" +
+                                                      world.Program.SaveGameName + "\""});
+        const auto kept = ReadSavePreview(SavedGamesFolder() + dated);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->money, "$777");
+    }
 }
 
 // A save that fails is not passed off as saved: the player is told why in a

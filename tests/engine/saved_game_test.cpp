@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -520,7 +522,8 @@ TEST_F(SavedGameTest, PreviewAndInboxAreWrittenBesideTheRecord)
 
 // A save's default name keeps the company's letters, accented ones
 // included; only what a file name cannot hold here or on other systems
-// becomes "_". A save of that name is listed and loads.
+// becomes "_". A save of that name is listed and loads (the name on disk is
+// tested in SavedGameTest.SaveNamesAreUtf8OnDiskAndOldOneByteNamesStillLoad).
 TEST_F(SavedGameTest, TheDefaultSaveNameKeepsTheCompanysLetters)
 {
     const struct {
@@ -547,12 +550,113 @@ TEST_F(SavedGameTest, TheDefaultSaveNameKeepsTheCompanysLetters)
     source->GameState.CompanyName.Assign("Krak\xF3w Pixelwerk");
     const std::string name = DefaultSaveGameName(source->GameState);
     SaveGame(*source, SampleInbox(), dir.path(), name);
-    const std::vector<std::string> listed = ListFiles(dir.path(), "*.sav");
+    const std::vector<std::string> listed = ListSavedGames(dir.path());
     EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end());
     EXPECT_TRUE(VerifySavedGame(dir.path(), name).ok);
     auto loaded = TWorld::Create();
     LoadSavedGame(*loaded, dir.path(), name);
     EXPECT_EQ(loaded->GameState.CompanyName.Str(), "Krak\xF3w Pixelwerk");
+}
+
+// A save's name goes to disk as UTF-8, its four files alike, so that other
+// programs and other file systems take it; the record keeps the game's code
+// page. A save written before, under the name's code-page bytes, is listed
+// with the same letters and loads, and so does a copied-in file whose UTF-8
+// name holds letters the code page lacks, listed as it is.
+TEST_F(SavedGameTest, SaveNamesAreUtf8OnDiskAndOldOneByteNamesStillLoad)
+{
+    const std::string company = "Krak\xF3w Spiele \x80";
+    const std::string name = "Krak\xF3w Spiele \x80 1994 week 07.sav";
+    const std::string utf8 = "Krak\xC3\xB3w Spiele \xE2\x82\xAC 1994 week 07.sav";
+    const std::string outside = "\xC5\x81\xC3\xB3"
+                                "d\xC5\xBA 1994 week 07.sav"; // not in the code page
+    const struct {
+        const char* what;
+        std::string onDisk; // the name the save's files have on disk
+        std::string listed; // the name the Load box lists and loads by
+    } cases[] = {
+        {"written now", utf8, name},
+        {"written with one-byte names", name, name},
+        {"a UTF-8 name outside the code page", outside, outside},
+    };
+    source->GameState.CompanyName.Assign(company);
+    source->GameState.SavedYear = 1994;
+    source->GameState.SavedWeek = 7;
+    ASSERT_EQ(DefaultSaveGameName(source->GameState), name);
+    const std::vector<std::string> suffixes = {"", ".tem", ".nfo", "_INbox.txt"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxtest::TempDir folder;
+        SaveGame(*source, SampleInbox(), folder.path(), name);
+        std::vector<std::string> written = ListFiles(folder.path(), "*");
+        std::sort(written.begin(), written.end());
+        std::vector<std::string> utf8Names;
+        for (const std::string& suffix : suffixes)
+            utf8Names.push_back(utf8 + suffix);
+        std::sort(utf8Names.begin(), utf8Names.end());
+        EXPECT_EQ(written, utf8Names);
+        if (c.onDisk != utf8)
+            for (const std::string& suffix : suffixes)
+                std::filesystem::rename(folder.file(utf8 + suffix), folder.file(c.onDisk + suffix));
+
+        EXPECT_EQ(ListSavedGames(folder.path()), std::vector<std::string>{c.listed});
+        const auto preview = ReadSavePreview(SavedGamePath(folder.path(), c.listed));
+        ASSERT_TRUE(preview.has_value());
+        EXPECT_EQ(preview->companyName, company);
+        EXPECT_TRUE(VerifySavedGame(folder.path(), c.listed).ok);
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, folder.path(), c.listed);
+        EXPECT_EQ(loaded->GameState.CompanyName.Str(), company);
+    }
+}
+
+// A save of the same letters under both spellings, an old one-byte one and
+// a UTF-8 one, is listed once and loads the one written now.
+TEST_F(SavedGameTest, ANameOnDiskInBothSpellingsIsListedOnceAndLoadsTheUtf8One)
+{
+    vxtest::TempDir folder;
+    const std::string name = "Krak\xF3w.sav";
+    source->GameState.Cash = 111;
+    SaveGame(*source, SampleInbox(), folder.path(), name);
+    for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"})
+        std::filesystem::rename(folder.file("Krak\xC3\xB3w.sav" + suffix),
+                                folder.file(name + suffix));
+    source->GameState.Cash = 222;
+    SaveGame(*source, SampleInbox(), folder.path(), name);
+    EXPECT_TRUE(FileExists(folder.file(name)));
+    EXPECT_EQ(ListSavedGames(folder.path()), std::vector<std::string>{name});
+    auto loaded = TWorld::Create();
+    LoadSavedGame(*loaded, folder.path(), name);
+    EXPECT_EQ(loaded->GameState.Cash, 222);
+}
+
+// A folder for the saves that cannot be made is refused with the system's
+// reason, as the save's other errors are.
+TEST_F(SavedGameTest, AFolderThatCannotBeMadeIsRefusedWithTheSystemsReason)
+{
+    vxtest::WriteTextFile(dir.file("a file"), "not a folder");
+    const struct {
+        const char* what;
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {"a file in its place", dir.file("a file"), std::strerror(ENOTDIR)},
+        {"a file in the place of a folder above it", dir.file("a file") + "/saves",
+         std::strerror(ENOTDIR)},
+        {"a name longer than the system takes", dir.file(std::string(300, 's')),
+         std::strerror(ENAMETOOLONG)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            SaveGame(*source, SampleInbox(), c.folder, "game.sav");
+            ADD_FAILURE() << "saved";
+        } catch (const SaveGameError& error) {
+            EXPECT_EQ(std::string(error.what()), "The folder \"" + c.folder +
+                                                     "\" for saved games cannot be created (" +
+                                                     c.reason + ")");
+        }
+    }
 }
 
 TEST_F(SavedGameTest, InboxComesBackWithItsRowsAndColumns)

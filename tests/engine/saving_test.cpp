@@ -3,6 +3,7 @@
 // when it fails.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -196,6 +197,119 @@ TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
         // The loaded game's autosave is its own game's file.
         W().Run.GameName = name;
         EXPECT_EQ(AutoSaveGameName(W()), name + " autosave.sav");
+    }
+}
+
+// Games of one company name, or of names that make one file name, saved in
+// one week into one folder: each "Save game" keeps every save of another
+// game, byte for byte, and writes its own under a name of its own, the date's
+// name and the game's number (twins of one seed share that number, so a
+// third game of it counts on). Nothing is asked: a save run headless has no
+// player to ask.
+TEST_F(Saving, GamesOfOneCompanyNameSavedInOneWeekKeepEachOthersSaves)
+{
+    struct Game {
+        std::string company;
+        std::string gameName;
+        std::string file; // the save "Save game" writes
+    };
+    const struct {
+        const char* what;
+        std::vector<Game> games;
+    } cases[] = {
+        {"one company name",
+         {{"Acme", "Acme 1980 week 01 game 0000002A", "Acme 1994 week 07.sav"},
+          {"Acme", "Acme 1981 week 09 game 00C0FFEE", "Acme 1994 week 07 game 00C0FFEE.sav"}}},
+        {"names that make one file name",
+         {{"A/B", "A_B 1980 week 01 game 0000002A", "A_B 1994 week 07.sav"},
+          {"A:B", "A_B 1980 week 01 game 0000002B", "A_B 1994 week 07 game 0000002B.sav"},
+          {"A_B", "A_B 1980 week 01 game 0000002C", "A_B 1994 week 07 game 0000002C.sav"}}},
+        {"twins of one seed",
+         {{"Acme", "Acme 1980 week 01 game 0000002A", "Acme 1994 week 07.sav"},
+          {"Acme", "Acme 1980 week 01 game 0000002A", "Acme 1994 week 07 game 0000002A.sav"},
+          {"Acme", "Acme 1980 week 01 game 0000002A", "Acme 1994 week 07 game 0000002A 2.sav"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(SavedGamesFolder());
+        const size_t eventsBefore = player.Events().size();
+        std::vector<std::string> bytes; // of each save as its game wrote it
+        int32_t cash = 1000000;
+        for (const Game& game : c.games) {
+            W().Run = TGameRun{}; // a new game, or a loaded one
+            W().Run.Phase = TGamePhase::Playing;
+            W().Run.GameName = game.gameName;
+            S().CompanyName = game.company;
+            S().Cash = ++cash;
+            SetDate(1994, 7);
+            const TCommandResult saved = SaveGameNow(W(), W().Run.Inbox);
+            ASSERT_TRUE(saved.Ok) << saved.Text;
+            EXPECT_EQ(W().Program.SaveGameName, game.file);
+            bytes.emplace_back();
+            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + game.file, bytes.back()));
+        }
+        std::vector<std::string> files;
+        for (const Game& game : c.games)
+            files.push_back(game.file);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(SavedFiles(), files);
+        for (size_t i = 0; i < c.games.size(); ++i) {
+            std::string now;
+            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + c.games[i].file, now));
+            EXPECT_TRUE(now == bytes[i]) << c.games[i].file << " changed";
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, SavedGamesFolder(), c.games[i].file);
+            EXPECT_EQ(loaded->GameState.Cash, 1000001 + static_cast<int64_t>(i));
+        }
+        for (size_t i = eventsBefore; i < player.Events().size(); ++i)
+            EXPECT_TRUE(player.Events()[i].kind != "ShowBox" &&
+                        player.Events()[i].kind != "ShowDialogBox")
+                << player.Events()[i].kind << ": " << player.Events()[i].caption;
+    }
+}
+
+// A game saved twice in one week writes over its own save, as long as that
+// file still holds what the game wrote; a file of that name that another
+// program's save has written over since is kept.
+TEST_F(Saving, AGameSavedTwiceInAWeekWritesOverOnlyItsOwnSave)
+{
+    const struct {
+        const char* what;
+        bool replacedBetween;
+        std::vector<std::string> files;
+        std::string secondFile;
+    } cases[] = {
+        {"its own save as it wrote it", false, {"Acme 1994 week 07.sav"}, "Acme 1994 week 07.sav"},
+        {"its save written over by another game's",
+         true,
+         {"Acme 1994 week 07 game 0000002A.sav", "Acme 1994 week 07.sav"},
+         "Acme 1994 week 07 game 0000002A.sav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(SavedGamesFolder());
+        W().Run.OwnSaveName.clear();
+        SetDate(1994, 7);
+        S().Cash = 1000;
+        ASSERT_TRUE(SaveGameNow(W(), W().Run.Inbox).Ok);
+        if (c.replacedBetween) {
+            auto other = TWorld::Create();
+            other->GameState.CompanyName = "Acme";
+            other->GameState.Cash = 777;
+            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), "Acme 1994 week 07.sav");
+        }
+        S().Cash = 2000;
+        ASSERT_TRUE(SaveGameNow(W(), W().Run.Inbox).Ok);
+        EXPECT_EQ(W().Program.SaveGameName, c.secondFile);
+        EXPECT_EQ(SavedFiles(), c.files);
+        const auto mine = ReadSavePreview(SavedGamesFolder() + c.secondFile);
+        ASSERT_TRUE(mine.has_value());
+        EXPECT_EQ(mine->money, "$2,000");
+        if (c.replacedBetween) {
+            const auto other = ReadSavePreview(SavedGamesFolder() + "Acme 1994 week 07.sav");
+            ASSERT_TRUE(other.has_value());
+            EXPECT_EQ(other->money, "$777");
+        }
     }
 }
 

@@ -41,6 +41,8 @@ std::vector<RunValue> RunValues()
         numbered("CurrentWeek", S::Game, World().Run.CurrentWeek, 1, 40),
         numbered("Phase", S::Game, World().Run.Phase, TGamePhase::Starting, TGamePhase::CatchUp),
         numbered("CatchUpTargetYear", S::Game, World().Run.CatchUpTargetYear, 1980, 1995),
+        text("OwnSaveName", S::Game, World().Run.OwnSaveName),
+        text("OwnSaveCrc", S::Game, World().Run.OwnSaveCrc),
         numbered("FastForward", S::Game, World().Run.FastForward, 0, 1),
         numbered("StopFastForward", S::Game, World().Run.StopFastForward, 0, 1),
         numbered("BreakingNewsPending", S::Game, World().Run.BreakingNewsPending, 0, 1),

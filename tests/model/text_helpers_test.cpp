@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -518,4 +519,51 @@ TEST(SplitLines, HandlesBothLineEndsAndALastLineWithoutOne)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+// File names go to disk as UTF-8: each code-page byte becomes its
+// character, and back.
+TEST(CodePageAndUtf8, EveryByteCrossesAndComesBack)
+{
+    const struct {
+        const char* what;
+        std::string codePage;
+        std::string utf8;
+    } cases[] = {
+        {"plain letters", "Acme 1994", "Acme 1994"},
+        {"a Latin-1 letter", "Krak\xF3w", "Krak\xC3\xB3w"},
+        {"the letters of 80..9F", "\x80\x8A\x9F", "\xE2\x82\xAC\xC5\xA0\xC5\xB8"},
+        {"an unassigned byte", "a\x81z", "a\xC2\x81z"},
+        {"the last byte", "\xFF", "\xC3\xBF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CodePageToUtf8(c.codePage), c.utf8);
+        EXPECT_EQ(Utf8ToCodePage(c.utf8), c.codePage);
+    }
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte)
+        everyByte += static_cast<char>(byte);
+    EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(everyByte)), everyByte);
+}
+
+// Bytes that are no UTF-8, and UTF-8 letters the code page has no byte for,
+// have no code-page text.
+TEST(CodePageAndUtf8, NoUtf8AndLettersOutsideTheCodePageHaveNoCodePageText)
+{
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a code-page byte", "Krak\xF3w"},
+        {"a cut character", "ab\xC3"},
+        {"an overlong dot", "\xC0\xAE"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"above 10FFFF", "\xF4\x90\x80\x80"},
+        {"a letter the code page lacks", "\xC5\x81\xC3\xB3"
+                                         "d\xC5\xBA"},
+        {"a character of four bytes", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToCodePage(c.text), std::nullopt) << c.what;
 }

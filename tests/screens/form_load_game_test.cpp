@@ -12,10 +12,13 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/active_player/scripted_player.h"
 #include "engine/saves/saved_game.h"
 #include "model/string_table.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/services.h"
 #include "platform/timer.h"
@@ -162,6 +165,56 @@ TEST_F(LoadGameDialogTest, NamesHoldingTheDateSeparatorArePreviewedAndLoaded)
         EXPECT_TRUE(boxes.empty()) << boxes.front().text;
         EXPECT_EQ(dialog->ChosenName, name);
         EXPECT_EQ(chosen, 1);
+        boxes.clear();
+    }
+}
+
+// A save written now goes to disk under its UTF-8 name, one written before
+// under the code page's bytes: the list shows the letters of both, dates
+// and previews each, and loads each.
+TEST_F(LoadGameDialogTest, SavesOfUtf8AndOfOneByteNamesShowTheirLettersAndLoad)
+{
+    const struct {
+        const char* what;
+        std::string name;   // in the game's code page
+        std::string onDisk; // the record's name on disk
+        QString shown;
+        std::string company;
+    } cases[] = {
+        {"written now", "Krak\xF3w 1994.sav", "Krak\xC3\xB3w 1994.sav",
+         QString::fromUtf8("Krak\xC3\xB3w 1994.sav"), "Krak\xF3w Spiele"},
+        {"written with a one-byte name", "Z\xFCrich 1990.sav", "Z\xFCrich 1990.sav",
+         QString::fromUtf8("Z\xC3\xBCrich 1990.sav"), "Z\xFCrich Games"},
+    };
+    for (const auto& c : cases) {
+        SaveSample(c.name, c.company, 1, 1994, 12);
+        if (c.onDisk == c.name) // as an older build wrote it
+            for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"})
+                std::filesystem::rename(dir.file(CodePageToUtf8(c.name) + suffix),
+                                        dir.file(c.onDisk + suffix));
+        ASSERT_TRUE(std::filesystem::exists(dir.file(c.onDisk))) << c.what;
+    }
+    ShowDialog();
+    EXPECT_EQ(dialog->Entries(), (std::vector<std::string>{cases[0].name, cases[1].name}));
+    auto* list = dialog->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    dialog->Timer1Timer();
+    dialog->Timer1Timer();
+    for (int entry = 0; entry < 2; ++entry)
+        EXPECT_TRUE(list->item(entry)->text().startsWith(cases[entry].shown + " > 20"))
+            << list->item(entry)->text().toStdString();
+    for (int entry = 0; entry < 2; ++entry) {
+        const auto& c = cases[entry];
+        SCOPED_TRACE(c.what);
+        ShowDialog();
+        dialog->Select(entry);
+        EXPECT_EQ(dialog->Label1->Caption(), c.company);
+        ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7")); // "Load"
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(dialog->ChosenName, c.name);
+        ASSERT_TRUE(dialog->ChosenSave.Record);
+        EXPECT_EQ(dialog->ChosenSave.Record->GameState.CompanyName.Str(), c.company);
         boxes.clear();
     }
 }

@@ -213,7 +213,7 @@ void TOptionsPanels::BMP_SAVEgameClick()
     const TCommandResult saved = SaveGameNow(world_, world_.Run.Inbox);
     SaveCheckboxConfig();
     if (saved.Ok)
-        ShowNotice(world_.Run, "Game saved", "Game has been saved", 2000);
+        ShowNotice(world_.Run, "Game saved", SavedGameNotice(world_), 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
     shell_.HideBetweenTurnsCover();

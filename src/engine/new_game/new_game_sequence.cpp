@@ -298,7 +298,7 @@ bool LoadGame(TWorld& world, const std::string& name, const TSaveToLoad& save, T
 bool LoadGame(TWorld& world, const std::string& folder, const std::string& name,
               TWorldSource& source, TGameSetupObserver& observer)
 {
-    if (name.empty() || !FileExists(IncludeBackslash(folder) + name)) {
+    if (name.empty() || !FileExists(SavedGamePath(folder, name))) {
         ShowNotice(world.Run, "No file selected", "No file was selected", 2000);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "engine/saves/save_commands.h"
 
+#include <string>
+
 #include "engine/saves/saved_game.h"
 #include "model/world.h"
 
@@ -21,8 +23,29 @@ TCommandResult SaveGameAs(TWorld& world, const StringTable& inbox, const std::st
 TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
 {
     // Named afresh each time: the current save may be a loaded file whose
-    // name tells another date, and it stays as it was.
-    return SaveGameAs(world, inbox, DefaultSaveGameName(world.GameState));
+    // name tells another date, and it stays as it was. A name another game's
+    // save holds is passed over for one of this game's own.
+    const std::string folder = SavedGamesFolder();
+    std::string name;
+    try {
+        name = SaveGameNameFor(world, folder);
+    } catch (const SaveGameError& error) {
+        return TCommandResult::Refused("Save failed", error.what());
+    }
+    TCommandResult saved = SaveGameAs(world, inbox, name);
+    if (saved.Ok) {
+        world.Run.OwnSaveName = name;
+        world.Run.OwnSaveCrc = SavedRecordCrc(folder, name);
+    }
+    return saved;
+}
+
+std::string SavedGameNotice(const TWorld& world)
+{
+    const std::string& name = world.Program.SaveGameName;
+    if (name == DefaultSaveGameName(world.GameState))
+        return "Game has been saved";
+    return "Game has been saved as \"" + name + "\"";
 }
 
 TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox)

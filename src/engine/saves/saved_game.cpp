@@ -149,9 +149,23 @@ bool RegularOrMissing(const std::string& path)
     return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
+// Something, a file or not, is at the path.
+bool PathPresent(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The record file of save N (a name in the game's code page) as it is on
+// disk: under its UTF-8 name, as saves are written; a save written with the
+// name's code-page bytes is found under those when no UTF-8 one is there.
 std::string RecordPath(const std::string& folder, const std::string& name)
 {
-    return ResolvePathCase(IncludeBackslash(folder) + name);
+    const std::string utf8 = ResolvePathCase(IncludeBackslash(folder) + CodePageToUtf8(name));
+    if (PathPresent(utf8))
+        return utf8;
+    const std::string oneByte = ResolvePathCase(IncludeBackslash(folder) + name);
+    return PathPresent(oneByte) ? oneByte : utf8;
 }
 
 // The inbox file as the grid text format reads it: row r + 1 holds line r.
@@ -457,9 +471,19 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
     const std::string fileName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder))
-        throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created");
-    const std::string recordPath = RecordPath(folder, fileName);
+    std::error_code isFolderError;
+    if (!std::filesystem::is_directory(folder, isFolderError)) {
+        // The system's reason, as the save's own errors give it.
+        const std::string reason = error           ? error.message()
+                                   : isFolderError ? isFolderError.message()
+                                                   : std::strerror(ENOTDIR);
+        throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created (" +
+                            reason + ")");
+    }
+    // A new save goes under the UTF-8 form of its name, whatever an older
+    // one of that name was written as; the record keeps the code page.
+    const std::string recordPath =
+        ResolvePathCase(IncludeBackslash(folder) + CodePageToUtf8(fileName));
 
     SaveRecordBuffer record = NewRecordBuffer();
     BuildSaveRecord(world, *record);
@@ -512,6 +536,92 @@ std::string AutoSaveGameName(TWorld& world)
     if (world.Run.GameName.empty())
         world.Run.GameName = NewGameName(world);
     return world.Run.GameName + " autosave.sav";
+}
+
+std::string SavedGamePath(const std::string& folder, const std::string& name)
+{
+    return RecordPath(folder, name);
+}
+
+std::vector<std::string> ListSavedGames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const std::string& onDisk : ListFiles(folder, "*.sav")) {
+        // A UTF-8 name the code page holds is listed in the code page; any
+        // other (a save written with code-page bytes, a name of letters the
+        // code page lacks) as it is, which finds the same file again.
+        const std::optional<std::string> text = Utf8ToCodePage(onDisk);
+        const std::string name = text && CodePageToUtf8(*text) == onDisk ? *text : onDisk;
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
+}
+
+std::string SavedRecordCrc(const std::string& folder, const std::string& name)
+{
+    std::string text;
+    const std::string checkPath = CheckFilePath(RecordPath(folder, name));
+    if (!ReadWholeFile(checkPath, text, MaxCompanionFileBytes))
+        return {};
+    return LineOf(SplitLines(text), 2);
+}
+
+namespace {
+
+// The part of a game's name that tells it from another game of its company:
+// its number ("game 3F2A91C4"), or the whole name when it has none.
+std::string GameMarkOf(const std::string& gameName)
+{
+    const size_t mark = gameName.rfind(" game ");
+    return mark == std::string::npos ? FileNamePart(gameName) : gameName.substr(mark + 1);
+}
+
+// Whether "Save game" of this game may write under the name: nothing of
+// that name is in the folder (under the UTF-8 name or the code-page bytes),
+// or it is the game's own last save, still as the game wrote it.
+bool FreeForThisGame(const TGameRun& run, const std::string& folder, const std::string& name)
+{
+    const std::string base = IncludeBackslash(folder);
+    bool present = false;
+    for (const std::string& path :
+         {ResolvePathCase(base + CodePageToUtf8(name)), ResolvePathCase(base + name)})
+        present = present || PathPresent(path) || PathPresent(CheckFilePath(path));
+    if (!present)
+        return true;
+    if (run.OwnSaveName != name || run.OwnSaveCrc.empty())
+        return false;
+    // The own save's name may be present in both spellings only when an
+    // older one-byte save of it is there too, which is not this game's.
+    const bool bothSpellings = CodePageToUtf8(name) != name &&
+                               PathPresent(ResolvePathCase(base + CodePageToUtf8(name))) &&
+                               PathPresent(ResolvePathCase(base + name));
+    return !bothSpellings && SavedRecordCrc(folder, name) == run.OwnSaveCrc;
+}
+
+// The most names tried after the date's own name: far more games of one
+// company saved in one week than anyone plays.
+constexpr int MaxSaveNameTries = 1000;
+
+} // namespace
+
+std::string SaveGameNameFor(TWorld& world, const std::string& folder)
+{
+    if (world.Run.GameName.empty())
+        world.Run.GameName = NewGameName(world);
+    const std::string dated = DefaultSaveGameName(world.GameState);
+    if (FreeForThisGame(world.Run, folder, dated))
+        return dated;
+    const std::string own =
+        dated.substr(0, dated.size() - 4) + " " + GameMarkOf(world.Run.GameName);
+    for (int number = 1; number <= MaxSaveNameTries; ++number) {
+        const std::string name = (number == 1 ? own : own + " " + std::to_string(number)) + ".sav";
+        if (FreeForThisGame(world.Run, folder, name))
+            return name;
+    }
+    throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
+                        " saves of other games named \"" + own + "\"; none of them is replaced");
 }
 
 std::optional<SavePreview> ReadSavePreview(const std::string& recordPath, std::string* problem)

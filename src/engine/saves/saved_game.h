@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/saves/save_file_set.h"
 #include "engine/saves/save_game_record.h"
@@ -133,6 +134,29 @@ std::string NewGameName(const TWorld& world);
 // game, e.g. "Acme Games 1985 week 03 game 3F2A91C4 autosave.sav". A game
 // without a name yet is given one (NewGameName).
 std::string AutoSaveGameName(TWorld& world);
+
+// The record file of save N of the folder, N being a name in the game's
+// code page: under its UTF-8 name, or, for a save written before names went
+// to disk as UTF-8, under the name's code-page bytes.
+std::string SavedGamePath(const std::string& folder, const std::string& name);
+
+// The names of the saves of the folder, in the game's code page, in the
+// order of their letters (case ignored): a UTF-8 name and one of code-page
+// bytes both show their letters. Each name is listed once; SavedGamePath
+// finds its file.
+std::vector<std::string> ListSavedGames(const std::string& folder);
+
+// The CRC-32 line of save N's check file; empty when it cannot be read.
+std::string SavedRecordCrc(const std::string& folder, const std::string& name);
+
+// The name "Save game" writes this game under in the folder: the company and
+// the date (DefaultSaveGameName) when no file of that name is there or it is
+// this game's own last save as the game wrote it; else a name of its own,
+// the date's name and the game's number, e.g. "Acme 1994 week 07 game
+// 3F2A91C4.sav" (then " 2", " 3", ... should that be taken too), so a save
+// never replaces another game's. A game without a name is given one
+// (NewGameName). Throws SaveGameError when every such name is taken.
+std::string SaveGameNameFor(TWorld& world, const std::string& folder);
 
 // The five lines of a preview file.
 struct SavePreview {

@@ -1,0 +1,107 @@
+// The year end's autosave of a game played on after a load, as of a game
+// played on from its start: the turn of week 52 writes the game's autosave
+// file whenever "Auto Save" is ticked.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_world.h"
+#include "database_test_support.h"
+#include "engine/active_player/headless_game.h"
+#include "engine/commands/turn_commands.h"
+#include "engine/new_game/new_game_sequence.h"
+#include "engine/new_game/setup_observer.h"
+#include "engine/saves/saved_game.h"
+#include "model/file_helpers.h"
+#include "model/game_ui.h"
+#include "model/world.h"
+#include "test_support.h"
+
+namespace {
+
+class YearEndAutosave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!FileExists(dbtest::ShippedArchive()))
+            GTEST_SKIP() << "data.zip is not beside the test program";
+        std::filesystem::copy_file(dbtest::ShippedArchive(), program.file("data.zip"));
+        OverrideAppDir(program.path());
+    }
+    void TearDown() override
+    {
+        InstallGameUi(nullptr);
+        OverrideAppDir("");
+    }
+
+    // A game of 1980 started with "Auto Save" ticked and played to week 50.
+    std::unique_ptr<TWorld> GameAtWeek50()
+    {
+        auto world = TWorld::Create();
+        world->Program.PlayTimeFolder = program.path();
+        world->Random.SetSeed(5);
+        world->Program.DesktopCheckBoxes.Chk_autosave = true;
+        HeadlessPlayerUi player{*world};
+        InstallGameUi(&player);
+        TNewGameSettings settings;
+        settings.PlayerName = "Ann";
+        settings.CompanyName = "Year End Games";
+        settings.GameLevel = 1;
+        settings.CompanyValue = 6;
+        settings.StartYear = 1980;
+        settings.Location = 1;
+        TGameDataSource source(program.path());
+        TGameSetupObserver silent;
+        EXPECT_TRUE(StartNewGame(*world, settings, source, silent));
+        while (world->Run.CurrentWeek < 50 && !world->Run.TerminateRequested)
+            PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        InstallGameUi(nullptr);
+        return world;
+    }
+
+    static std::vector<std::string> Autosaves()
+    {
+        std::vector<std::string> names;
+        for (const std::string& name : ListFiles(SavedGamesFolder(), "*.sav"))
+            if (name.ends_with(" autosave.sav"))
+                names.push_back(name);
+        return names;
+    }
+
+    vxtest::TempDir program;
+    vxtest::TempDir saves;
+};
+
+TEST_F(YearEndAutosave, ALoadedGameWritesItAsAGamePlayedFromItsStartDoes)
+{
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded at week 50" : "played from its start");
+        std::filesystem::remove_all(SavedGamesFolder());
+        std::unique_ptr<TWorld> world = GameAtWeek50();
+        ASSERT_EQ(world->Run.CurrentWeek, 50);
+        if (loaded) {
+            SaveGame(*world, world->Run.Inbox, saves.path(), "week 50.sav");
+            world = TWorld::Create();
+            world->Program.PlayTimeFolder = program.path();
+            world->Program.DesktopCheckBoxes.Chk_autosave = true;
+            HeadlessPlayerUi loading{*world};
+            InstallGameUi(&loading);
+            TGameDataSource source(program.path());
+            TGameSetupObserver silent;
+            ASSERT_TRUE(LoadGame(*world, saves.path(), "week 50.sav", source, silent));
+        }
+        HeadlessPlayerUi player{*world};
+        InstallGameUi(&player);
+        while (world->Run.CurrentYear == 1980 && !world->Run.TerminateRequested)
+            PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        EXPECT_EQ(world->Run.CurrentYear, 1981);
+        EXPECT_EQ(Autosaves(), std::vector<std::string>{world->Run.GameName + " autosave.sav"});
+        InstallGameUi(nullptr);
+    }
+}
+
+} // namespace

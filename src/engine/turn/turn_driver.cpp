@@ -336,7 +336,8 @@ void WeeklyProjectUpkeep(TWorld& world)
                 continue;
             if (project.Kind == pkPlatform && project.SubKind == psNew)
                 project.Platform.UnitCost = ProjectUnitCost(world, slot);
-            if (project.Improving)
+            // A held task changes nothing: its improvement waits with it.
+            if (project.Improving && !TaskWaitsForMembers(world, project))
                 project.ImproveWeeksLeft = std::max(0, project.ImproveWeeksLeft - 1);
         }
     }

@@ -475,7 +475,12 @@ const std::map<std::string, std::function<void()>>& SampleMessages()
              // The sample's high score goes to the temporary folder, not the
              // program's.
              form_end_screen->ProgramDir = FromQt(QDir::tempPath()) + "/";
+             // Its Close hides the ended game's windows, which are drawn
+             // after it here.
+             const std::function<void()> hide = std::move(form_end_screen->HideEndedGame);
+             form_end_screen->HideEndedGame = nullptr;
              form_end_screen->ShowModal();
+             form_end_screen->HideEndedGame = hide;
              World().Run.TerminateRequested = 0;
          }},
         // Windows no player meets (see NeverOpened), drawn through the routine

@@ -120,4 +120,6 @@ void Tform_end_screen::BMPButton4Click()
 void Tform_end_screen::FormClose()
 {
     RequestApplicationTerminate(world_.Run);
+    if (HideEndedGame)
+        HideEndedGame();
 }

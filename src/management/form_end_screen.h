@@ -36,6 +36,10 @@ public:
     // where it shows.
     std::function<QImage()> QuietDesktop;
     std::function<TReportOnScreen()> ShowFinalReports;
+    // Hides every window of the ended game as the box closes: the turn that
+    // ended the game still runs to its end before the program ends, and
+    // nothing of the game may come up meanwhile.
+    std::function<void()> HideEndedGame;
     // The folder of "hs.tmp"; empty: the program folder.
     std::string ProgramDir;
 
@@ -53,7 +57,7 @@ public:
 protected:
     void FormShow() override;
     // However it closes, with "Close" or with the window's own close box,
-    // the program ends.
+    // the program ends, with no window of the ended game shown again.
     void FormClose() override;
 
 private:

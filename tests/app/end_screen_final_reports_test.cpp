@@ -7,11 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <string>
+#include <vector>
 
 #include "app/desktop_hooks.h"
 #include "management/form_end_screen.h"
+#include "model/world.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "support/message_loop.h"
+#include "support/modal_answers.h"
 #include "support/screens_game.h"
 
 namespace {
@@ -72,6 +80,63 @@ TEST_F(EndScreenFinalReports, TheBoxGoesToTheTopEdgeWhollyOnTheScreenWithTheRepo
     } else if (roomBeside(rowLabels)) {
         EXPECT_FALSE(box.intersects(rowLabels));
     }
+}
+
+// The windows of the program showing now, but the end screen.
+std::vector<std::string> WindowsShownBesideTheEndScreen()
+{
+    std::vector<std::string> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm*>(window) && window != form_end_screen && window->isVisible())
+            shown.push_back(window->objectName().toStdString());
+    return shown;
+}
+
+// Game Over after the bank took the company over, in the week a new medium
+// comes: the player clicks Close, and the program ends. Nothing of the ended
+// game comes up afterwards: not the desktop with its last report, not the
+// turn window, not the box the week still had for the new medium.
+TEST_F(EndScreenFinalReports, CloseAfterABankruptcyEndsTheProgramWithNoWindowOfTheGameShown)
+{
+    ASSERT_TRUE(StartGameIn(1985));
+    ConnectDesktop();                                      // as the program's start-up does
+    const vxtest::ScopedMainForm desktopIsMain(Form_main); // the program's main window
+    form_end_screen->ProgramDir = appDir.path();
+    TGameState& state = World().GameState;
+    state.Cash = -10000000;
+    state.Loan = 2000000000;
+    state.DebtWeeks = 20; // the bank takes the company over this week
+    World().Run.CurrentYear = 1987;
+    World().Run.CurrentWeek = 20; // the next is the week "Cartridges/Diskette" comes
+    bool gameOver = false;
+    bool closed = false;
+    std::vector<std::string> shownAtClose;
+    std::vector<std::string> openedAfterClose;
+    vxtest::AnswerEveryModal([&](TForm& form) {
+        if (closed) {
+            const bool box = &form == ZEZ2UvurizBoxInstance;
+            openedAfterClose.push_back(
+                form.objectName().toStdString() + " " +
+                (box ? ZEZ2UvurizBoxInstance->LBL_Header->Caption() : form.Caption()));
+            return false;
+        }
+        if (&form != form_end_screen)
+            return vxtest::AnswerYes(form);
+        gameOver = true;
+        EXPECT_TRUE(vxtest::Click(form, "BMPButton4")); // Close
+        closed = true;
+        EXPECT_FALSE(form.isVisible());
+        shownAtClose = WindowsShownBesideTheEndScreen();
+        return true;
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next week
+    vxtest::ClearModalActions();
+    ASSERT_TRUE(gameOver);
+    EXPECT_EQ(shownAtClose, std::vector<std::string>{});
+    EXPECT_EQ(openedAfterClose, std::vector<std::string>{});
+    EXPECT_EQ(WindowsShownBesideTheEndScreen(), std::vector<std::string>{});
+    EXPECT_TRUE(World().Run.TerminateRequested);
+    EXPECT_TRUE(Application()->Terminated());
 }
 
 } // namespace

@@ -10,13 +10,19 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QVariant>
+#include <QWidget>
 #include <string>
 
 #include "app/game_sequence.h"
 #include "app/program_world.h"
 #include "desktop/form_main.h"
+#include "development/form_project_progress.h"
 #include "dialogs/question_dialog.h"
 #include "engine/saves/saved_game.h"
+#include "model/code_sets.h"
+#include "model/rules/project_rules.h"
+#include "model/rules/team_rules.h"
 #include "model/world.h"
 #include "platform/controls/label.h"
 #include "screens/form_load_game.h"
@@ -91,6 +97,58 @@ TEST_F(LoadAtTheYearEnd, TheRetirementBoxShowsOverTheDrawnDesktop)
     EXPECT_LT(DarkShare(atTheQuestion), drawn + 0.1) << "the desktop behind the retirement box";
     QDir().mkpath("screens");
     atTheQuestion.save("screens/Form_main_behind_the_year_end_box_of_a_load.png");
+}
+
+// A game saved with a team that has nobody left and its game on hold,
+// loaded from the Load screen: the desktop's task tile and warning line and
+// the project view the tile opens say the game is on hold because the team
+// has nobody, with no weeks estimate.
+TEST_F(LoadAtTheYearEnd, ALoadedGameOfATeamWithNobodyIsSaidOnHold)
+{
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, false));
+    TWorld& world = World();
+    world.Run.CurrentWeek = 10;
+    world.GameState.SavedWeek = 10;
+    world.GameState.SavedYear = 1980;
+    world.GameState.Cash = 50000000; // no cash warning in front of the one looked for
+    ASSERT_EQ(TeamSize(world, 2), 0);
+    const int32_t slot = CreateProject(world, "Game Space Race", pkGame, psNew, 0, 0, 2);
+    ASSERT_GT(slot, 0);
+    world.GameState.Teams[2].Task = slot;
+    TGameEntry& game = world.Projects[slot].Game;
+    game.Title = "Space Race";
+    game.WorkLeftProgramming = game.WorkLeftDesign = game.WorkLeftGraphics = 100000;
+    SaveGame(world, world.Run.Inbox, temp.path(), "game.sav");
+    vxtest::ClearModalActions();
+    Initform->Close();
+    world.Reset();
+    Form_VX2Starter->Show();
+    Form_load_game->SaveFolder = temp.path();
+
+    vxtest::WhenModal([](TForm& form) {
+        ASSERT_EQ(form.Name(), "Form_load_game");
+        vxtest::Click(form, "BMPButton7");
+    });
+    vxtest::AnswerEveryModal(vxtest::AnswerYes);
+    ASSERT_TRUE(LoadGameOnScreens(false));
+    vxtest::ClearModalActions();
+    const auto caption = [](TForm& form, const char* control) {
+        const QWidget* shown = vxtest::FindControlOf(form, control);
+        return shown ? shown->property("text").toString().toStdString()
+                     : std::string("(no control ") + control + ")";
+    };
+    EXPECT_EQ(caption(*Form_main, "Lbl_1_1"), "(On hold)");
+    EXPECT_EQ(caption(*Form_main, "Lbl_1_2"), "Game Space Race");
+    EXPECT_EQ(caption(*Form_main, "URLtransparantLabel57"),
+              "Warning: Task on hold, Team 2 has nobody");
+
+    ASSERT_TRUE(vxtest::Click(*Form_main, "Lbl_1_2"));
+    ASSERT_TRUE(Form_Project_progress->isVisible());
+    for (const char* weeks : {"LBL_Weeks_prog", "LBL_Weeks_design", "LBL_Weeks_gfx"})
+        EXPECT_EQ(caption(*Form_Project_progress, weeks), "On hold") << weeks;
+    EXPECT_EQ(caption(*Form_Project_progress, "Label11"), "On hold: Team 2 has nobody");
+    Form_Project_progress->Close();
 }
 
 } // namespace

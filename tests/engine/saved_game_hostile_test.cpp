@@ -737,6 +737,17 @@ TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
         r.Projects[free].Team = person;
     };
     const auto s = [](int32_t value) { return std::to_string(value); };
+    int32_t empty = 1; // a team with nobody in it and no task
+    while (empty == idle || base->GameState.Teams[empty].Members[1] != 0 ||
+           base->GameState.Teams[empty].Task != 0)
+        ++empty;
+    const auto building = [=](TSaveGame& r, int32_t team) {
+        r.Projects[free].Name.Assign("Office");
+        r.Projects[free].Index = free;
+        r.Projects[free].Kind = pkOffice;
+        r.Projects[free].SubKind = psConstruction;
+        r.Projects[free].Team = team;
+    };
 
     const TeamEditCase cases[] = {
         {"a game task of team 21", [&](TSaveGame& r) { r.Projects[task].Team = 21; },
@@ -773,6 +784,22 @@ TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
              r.GameState.Teams[idle].Task = free;
          },
          teamTask(idle) + s(free) + ", a study task, which no team works on"},
+        // A building is its contractor's work: no team holds it, with or
+        // without people, so it never waits for one.
+        {"a building held by a team with nobody",
+         [&](TSaveGame& r) {
+             building(r, empty);
+             r.GameState.Teams[empty].Task = free;
+         },
+         f + "Team is " + s(empty) +
+             ", but a building is its contractor's work, which no team "
+             "holds"},
+        {"a team naming its contractor's building",
+         [&](TSaveGame& r) {
+             building(r, 0);
+             r.GameState.Teams[empty].Task = free;
+         },
+         teamTask(empty) + s(free) + ", a building, which its contractor works on"},
         // A peripheral's bundle score is its level times ten times a weight.
         {"controller level 5", [&](TSaveGame& r) { r.GameState.ControllerLevel = 5; },
          "TGameState.ControllerLevel is 5, not 0..4"},
@@ -792,6 +819,15 @@ TEST_F(HostileSave, EditedTasksThatDisagreeWithTheirTeamsAreRefused)
              r.Projects[free].Kind = pkOffice;
              r.Projects[free].SubKind = psConstruction;
              r.Projects[free].Team = 0;
+         },
+         ""},
+        {"a building task without a team", [&](TSaveGame& r) { building(r, -1); }, ""},
+        // A team whose last member left keeps its task on hold.
+        {"a game task held by a team with nobody",
+         [&](TSaveGame& r) {
+             r.Projects[task].Team = empty;
+             r.GameState.Teams[empty].Task = task;
+             r.GameState.Teams[team].Task = 0;
          },
          ""},
         {"top controller and casing levels",

@@ -297,11 +297,13 @@ void AddInvariantFailures(const TWorld& world, THeadlessResult& result)
         result.InvariantFailures.push_back(std::move(failure));
 }
 
-// A task held by a team with nobody in it, and how far its work had got.
+// A task on hold, as the turn holds it (TaskWaitsForMembers), and how far
+// its work and its improvement's countdown had got.
 struct THeldTask {
     int32_t Team;
     int32_t Slot;
     int64_t Work;
+    int32_t ImproveWeeksLeft;
 };
 
 // The work a task has done, in whichever way its kind counts it: games add
@@ -314,19 +316,19 @@ int64_t WorkProgress(const TProject& project)
            game.WorkLeftDesign - game.WorkLeftGraphics;
 }
 
-std::vector<THeldTask> TasksOfEmptyTeams(const TWorld& world)
+std::vector<THeldTask> HeldTasks(const TWorld& world)
 {
     std::vector<THeldTask> held;
-    for (int32_t team = 1; team <= TeamCount; ++team) {
-        const int32_t slot = world.GameState.Teams[team].Task;
-        if (TeamSize(world, team) == 0 && slot >= 1 && slot <= MaxProjects)
-            held.push_back({team, slot, WorkProgress(world.Projects[slot])});
+    for (int32_t slot = 1; slot <= MaxProjects; ++slot) {
+        const TProject& project = world.Projects[slot];
+        if (TaskWaitsForMembers(world, project))
+            held.push_back({project.Team, slot, WorkProgress(project), project.ImproveWeeksLeft});
     }
     return held;
 }
 
-// The week's turn left the work of each task whose team had nobody as it
-// was, unless someone was put into the team meanwhile.
+// The week's turn left each held task as it was, unless someone was put into
+// its team meanwhile or the task ended.
 void CheckHeldTasks(const TWorld& world, const std::vector<THeldTask>& before,
                     std::vector<std::string>& failures)
 {
@@ -334,12 +336,16 @@ void CheckHeldTasks(const TWorld& world, const std::vector<THeldTask>& before,
         const TProject& project = world.Projects[task.Slot];
         if (TeamSize(world, task.Team) != 0 || project.Team != task.Team)
             continue;
+        const std::string held = "team " + std::to_string(task.Team) + " has nobody, but the ";
+        const std::string slot = " of its task " + std::to_string(task.Slot) + " moved from ";
         const int64_t work = WorkProgress(project);
         if (work != task.Work)
             Fail(world, failures,
-                 "team " + std::to_string(task.Team) + " has nobody, but the work of its task " +
-                     std::to_string(task.Slot) + " moved from " + std::to_string(task.Work) +
-                     " to " + std::to_string(work));
+                 held + "work" + slot + std::to_string(task.Work) + " to " + std::to_string(work));
+        if (project.ImproveWeeksLeft != task.ImproveWeeksLeft)
+            Fail(world, failures,
+                 held + "improvement's weeks left" + slot + std::to_string(task.ImproveWeeksLeft) +
+                     " to " + std::to_string(project.ImproveWeeksLeft));
     }
 }
 
@@ -386,7 +392,7 @@ THeadlessResult RunHeadlessGame(TWorld& world, const THeadlessOptions& options, 
         if (options.BeforeWeek)
             options.BeforeWeek(world);
         const std::vector<THeldTask> held =
-            options.CheckEveryWeek ? TasksOfEmptyTeams(world) : std::vector<THeldTask>{};
+            options.CheckEveryWeek ? HeldTasks(world) : std::vector<THeldTask>{};
         PlayTurnFromTurnBar(world, TTurnTrigger::NextWeek);
         ++result.Weeks;
         if (options.CheckEveryWeek)

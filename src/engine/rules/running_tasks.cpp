@@ -4,6 +4,8 @@
 
 #include "model/code_sets.h"
 #include "model/rules/project_rules.h"
+#include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -61,6 +63,14 @@ bool IsConstructionTask(uint8_t subKind)
     return subKind == psConstruction;
 }
 
+std::string OnHoldCaption(const TWorld& world, int32_t team)
+{
+    const std::string name = team >= 1 && team <= TeamCount
+                                 ? TrimChar(world.GameState.Teams[team].Name.Str(), ' ')
+                                 : std::string();
+    return std::string(OnHoldText) + ": " + name + " has nobody";
+}
+
 std::vector<TRunningTask> RunningTasks(const TWorld& world, TTaskPages pages)
 {
     TGroupPaging software(SoftwareTilesPerPage, pages.software);
@@ -89,7 +99,9 @@ std::vector<TKeyedItem> RunningTaskLines(const TWorld& world,
     std::vector<TKeyedItem> lines;
     for (const TRunningTask& task : tasks) {
         const TProject& project = world.Projects[task.Slot];
-        const std::string weeksLeft = WeeksCountText(ProjectWeeksLeft(world, task.Slot));
+        const std::string weeksLeft = TaskWaitsForMembers(world, project)
+                                          ? OnHoldText
+                                          : WeeksCountText(ProjectWeeksLeft(world, task.Slot));
         if (task.SoftwareTile > 0)
             lines.push_back(TaskLine(weeksLeft, project, task.Slot));
         if (task.HardwareTile > 0)

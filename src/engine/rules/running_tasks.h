@@ -4,6 +4,7 @@
 // or work they have left.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/rules/keyed_item.h"
@@ -39,8 +40,17 @@ struct TRunningTask {
 // The running tasks (named and not finished), in slot order.
 std::vector<TRunningTask> RunningTasks(const TWorld& world, TTaskPages pages);
 
+// What the task list, the tiles and the project view show in place of the
+// weeks left of a task on hold (TaskWaitsForMembers): nobody is in its team,
+// so no estimate holds.
+inline constexpr const char* OnHoldText = "On hold";
+// "On hold: " + the team's name + " has nobody" (a team is named "Team 2"
+// until the player renames it), the project view's caption of a held task.
+std::string OnHoldCaption(const TWorld& world, int32_t team);
+
 // The task list, each line keyed by the task's slot. A task with a software
 // or hardware tile first gets that tile's line "(" + weeks left + ") " +
-// name; every task then gets "(" + remaining work + ") " + name.
+// name, "(On hold) " + name while the task is on hold; every task then gets
+// "(" + remaining work + ") " + name.
 std::vector<TKeyedItem> RunningTaskLines(const TWorld& world,
                                          const std::vector<TRunningTask>& tasks);

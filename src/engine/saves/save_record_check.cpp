@@ -327,19 +327,22 @@ std::string TeamTaskField(int32_t team)
     return "TGameState.Teams[" + std::to_string(team) + "].Task";
 }
 
-// Who works on task i. A study task holds its student, one of the player's
-// staff (who ends his studies as he leaves it); every other task
-// either no team (-1, or 0 for the contractor of a building) or the one
-// team whose Task names it back: the turn works a task by its team and
-// frees the team when the task ends, so a team that does not name the task
-// would leave it running for good. A game task always has its team.
+// Who works on task i, by TaskWorker. A study task holds its student, one of
+// the player's staff (who ends his studies as he leaves it); a building is
+// its contractor's, and no team holds it (-1 or 0); every other task either
+// no team (-1) or the one team whose Task names it back: the turn works a
+// task by its team and frees the team when the task ends, so a team that
+// does not name the task would leave it running for good. A game task always
+// has its team. Such a team may have nobody in it: its task is on hold
+// (TaskWaitsForMembers) until someone is put back into the team.
 template <typename Record> void CheckTaskTeam(RecordChecker& check, const Record& record, int32_t i)
 {
     const TProject& project = record.Projects[i];
     const std::string field = Indexed("Projects", i) + ".Team";
     if (!check.Ok())
         return;
-    if (project.Kind == pkStudy) {
+    const TTaskWorker worker = TaskWorker(project);
+    if (worker == TTaskWorker::Student) {
         check.Range(project.Team, 1, MaxEmployees, [&] { return field; });
         if (check.Ok() && record.Employees[project.Team].WorksForPlayer == 0)
             check.Fail(field + " is " + std::to_string(project.Team) + ", but " +
@@ -351,6 +354,11 @@ template <typename Record> void CheckTaskTeam(RecordChecker& check, const Record
     if (!check.Ok())
         return;
     const std::string is = field + " is " + std::to_string(project.Team);
+    if (worker == TTaskWorker::Contractor) {
+        if (project.Team >= 1)
+            check.Fail(is + ", but a building is its contractor's work, which no team holds");
+        return;
+    }
     if (project.Team < 1) {
         if (project.Kind == pkGame)
             check.Fail(is + ", but a game task needs a team");
@@ -396,8 +404,10 @@ template <typename Record> void CheckTeamTasks(RecordChecker& check, const Recor
         const std::string is = TeamTaskField(t) + " is " + std::to_string(task);
         if (project.Name.Empty())
             check.Fail(is + ", a free task slot");
-        else if (project.Kind == pkStudy)
+        else if (TaskWorker(project) == TTaskWorker::Student)
             check.Fail(is + ", a study task, which no team works on");
+        else if (TaskWorker(project) == TTaskWorker::Contractor)
+            check.Fail(is + ", a building, which its contractor works on");
         else if (project.Team != t)
             check.Fail(is + ", but " + Indexed("Projects", task) + ".Team is " +
                        std::to_string(project.Team));

@@ -104,7 +104,8 @@ void CheckNewMedia(TWorld& world, int32_t year, int32_t week)
     for (const TStorageMedium& medium : StorageMedia) {
         if (medium.Year != year || medium.Week != week)
             continue;
-        if (!world.Run.CatchingUp())
+        // A game that has ended tells the player nothing more.
+        if (!world.Run.CatchingUp() && !world.Run.TerminateRequested)
             ShowDialogBox("New Media",
                           "New media(s), " + std::string(medium.Name) +
                               ", is so popular that you have to switch you production line to "

@@ -103,6 +103,9 @@ void ShowPendingBreakingNews(TGameRun& run)
 
 void AnnounceNewCompany(TWorld& world)
 {
+    // A game that has ended tells the player nothing more.
+    if (world.Run.TerminateRequested)
+        return;
     if (world.Run.Phase == TGamePhase::Starting) {
         SetBreakingNews(world.Run, NewCompanyHeadline, NewCompanyNewsText(world));
         world.Run.Phase = TGamePhase::Playing;
@@ -336,7 +339,8 @@ void WeeklyProjectUpkeep(TWorld& world)
                 continue;
             if (project.Kind == pkPlatform && project.SubKind == psNew)
                 project.Platform.UnitCost = ProjectUnitCost(world, slot);
-            if (project.Improving)
+            // A held task changes nothing: its improvement waits with it.
+            if (project.Improving && !TaskWaitsForMembers(world, project))
                 project.ImproveWeeksLeft = std::max(0, project.ImproveWeeksLeft - 1);
         }
     }
@@ -531,7 +535,7 @@ void CheckTakeover(TWorld& world)
     if (world.Run.CurrentWeek % 25 != 0 || world.Run.CatchingUp())
         return;
     AIBuyShares(world);
-    if (TakeoverNear(world)) {
+    if (TakeoverNear(world) && !world.Run.TerminateRequested) {
         FinancialDialog(
             "A company is trying to buy you out, make sure you buy back some shares next week");
         world.Run.StopFastForward = 1;

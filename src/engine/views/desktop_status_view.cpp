@@ -13,6 +13,7 @@
 #include "model/rules/inbox.h"
 #include "model/rules/team_rules.h"
 #include "model/rules/warehouse_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -43,6 +44,9 @@ const char* const TeamSpiritHint =
     "Team spirit can be increased but keeping the same employee in the  team and not firing or "
     "moving employees away from the team\r\nAssigning teams to task/projects will also help team "
     "spirit from decreasing";
+const char* const HeldTaskHint =
+    "Nobody is left in the team, so its task is on hold. Click here to go to employee managment "
+    "and put an employee into the team...";
 const char* const BuildingsHint = "Click here to go to the building menu...";
 const char* const StaffHint = "Click here to go to employee managment...";
 const char* const BankHint = "Click here to go to the bank...";
@@ -136,6 +140,25 @@ std::string TeamSpiritWarning(const std::string& teamName)
         .substr(0, TeamWarningLength);
 }
 
+// The first team holding a task on hold (nobody is in it); 0 when none. Its
+// warning fits in 54 characters with a name of 20.
+int32_t TeamHoldingATask(const TWorld& world)
+{
+    for (int32_t team = 1; team <= TeamCount; ++team) {
+        const int32_t task = world.GameState.Teams[team].Task;
+        if (TProjectTable::InRange(task) && world.Projects[task].Team == team &&
+            TaskWaitsForMembers(world, world.Projects[task]))
+            return team;
+    }
+    return 0;
+}
+
+std::string HeldTaskWarning(const std::string& teamName)
+{
+    return ("Warning: Task on hold, " + TrimChar(teamName, ' ') + " has nobody")
+        .substr(0, TeamWarningLength);
+}
+
 // The first team of two or more people whose spirit is low; 0 when none.
 int32_t DispiritedTeam(const TWorld& world)
 {
@@ -182,6 +205,10 @@ TWarningLineView WarningLine(const TWorld& world)
         set("Warning: You should get more warehouse space", BuildingsHint, wtBuildings);
     if (AnyoneOlderThan68(world))
         set("Warning: Employee(s) will retire next year(age)", StaffHint, wtStaff);
+    // Outranks the staff and space warnings: a held task stays where it is
+    // until the player puts someone into its team on the staff page.
+    if (const int32_t team = TeamHoldingATask(world))
+        set(HeldTaskWarning(state.Teams[team].Name.Str()), HeldTaskHint, wtStaff);
     if (staff < 3 && world.Run.CurrentYear <= FoundingYear && world.Run.CurrentWeek > 3)
         set("Warning: You should hire more people", StaffHint, wtStaff);
     if (state.Cash < LowCash)

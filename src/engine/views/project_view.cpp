@@ -4,12 +4,14 @@
 
 #include "engine/commands/project_commands.h"
 #include "engine/rules/engine_level_names.h"
+#include "engine/rules/running_tasks.h"
 #include "engine/views/product_details_view.h"
 #include "engine/views/task_details_view.h"
 #include "model/code_sets.h"
 #include "model/rules/name_lookups.h"
 #include "model/rules/project_rules.h"
 #include "model/rules/team_rules.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 
 namespace {
@@ -23,6 +25,13 @@ void AddLine(TProjectView& view, const std::string& caption, const std::string& 
 {
     view.RichEdit1.push_back({caption, false, false});
     view.RichEdit1.push_back({value, true, true});
+}
+
+// The time a task has left, or "On hold" while its team has nobody: the
+// estimate would come from the sums the emptied team kept.
+std::string FinishText(const TWorld& world, const TProject& task, const std::string& estimate)
+{
+    return TaskWaitsForMembers(world, task) ? std::string(OnHoldText) : estimate;
 }
 
 void FillGame(const TWorld& world, int32_t slot, TProjectView& view)
@@ -40,9 +49,13 @@ void FillGame(const TWorld& world, int32_t slot, TProjectView& view)
     ProjectAreaWeeks(world, slot, weeksProg, weeksDesign, weeksGfx);
     int32_t leftProg = 0, leftDesign = 0, leftGfx = 0;
     const int32_t largest = ProjectWorkAmounts(world, slot, leftProg, leftDesign, leftGfx);
-    view.LBL_Weeks_prog = std::to_string(weeksProg) + " Weeks";
-    view.LBL_Weeks_design = std::to_string(weeksDesign) + " Weeks";
-    view.LBL_Weeks_gfx = std::to_string(weeksGfx) + " Weeks";
+    const bool held = TaskWaitsForMembers(world, task);
+    const auto weeks = [held](int32_t count) {
+        return held ? std::string(OnHoldText) : std::to_string(count) + " Weeks";
+    };
+    view.LBL_Weeks_prog = weeks(weeksProg);
+    view.LBL_Weeks_design = weeks(weeksDesign);
+    view.LBL_Weeks_gfx = weeks(weeksGfx);
     view.DDLedBar1 = {largest, leftProg, 0, 0};
     view.DDLedBar2 = {largest, leftDesign, 0, 0};
     view.DDLedBar3 = {largest, leftGfx, 0, 0};
@@ -58,7 +71,10 @@ void FillGame(const TWorld& world, int32_t slot, TProjectView& view)
 
     const int32_t weeksLeft = ProjectWeeksLeft(world, slot);
     view.FocusEnabled = weeksLeft > CoreLockWeeks;
-    if (view.FocusEnabled) {
+    if (held) {
+        view.Label11 = OnHoldCaption(world, task.Team);
+        view.Label11Color = RedColour;
+    } else if (view.FocusEnabled) {
         view.Label11 = std::to_string(weeksLeft - CoreLockWeeks) + " weeks until lock of core";
         view.Label11Color = GreenColour;
         view.Label1 = "Progress (changes to game core still possible)";
@@ -76,7 +92,7 @@ void FillEngine(const TWorld& world, int32_t slot, TProjectView& view)
     view.HypeVisible = false;
     std::string weeks;
     HardwareWeeksLeftText(world, slot, task.Kind, task.SubKind, weeks);
-    AddLine(view, "Finishes in approx. :", weeks + " Weeks");
+    AddLine(view, "Finishes in approx. :", FinishText(world, task, weeks + " Weeks"));
     std::string platform;
     PlatformNameOf(world, task.Engine.Platform, platform);
     AddLine(view, "Platform            : ", platform);
@@ -103,9 +119,11 @@ void FillPlatformDesign(const TWorld& world, int32_t slot, TProjectView& view)
     view.dxbutton4.Enabled = true;
     if (task.Improving)
         view.RichEdit1.push_back(
-            {"Improving Product       :" + std::to_string(task.ImproveWeeksLeft) + " week(s)",
+            {"Improving Product       :" +
+                 FinishText(world, task, std::to_string(task.ImproveWeeksLeft) + " week(s)"),
              false, true});
-    AddLine(view, "Finishes in approx.     :", WeeksText(ProjectWeeksByKind(world, slot)));
+    AddLine(view, "Finishes in approx.     :",
+            FinishText(world, task, WeeksText(ProjectWeeksByKind(world, slot))));
     AddLine(view, "Development/design cost :", std::to_string(task.Cost));
     AddLine(view, "Production cost(1 unit) :", std::to_string(task.Platform.UnitCost));
     for (const TTextPiece& piece : PlatformConfiguration(world, task.Platform)) {
@@ -120,7 +138,8 @@ void FillLowerCost(const TWorld& world, int32_t slot, TProjectView& view)
 {
     const TProject& task = world.Projects[slot];
     PlatformNameOf(world, task.TargetPlatform, view.Label_project_subname);
-    AddLine(view, "Finishes in approx.     :", std::to_string(task.WorkNeeded) + " Weeks");
+    AddLine(view, "Finishes in approx.     :",
+            FinishText(world, task, std::to_string(task.WorkNeeded) + " Weeks"));
     AddLine(view, "Development/design cost :", std::to_string(task.Cost));
     AddLine(view, "Cost reduction :", std::to_string(task.CostReduction));
 }
@@ -129,6 +148,14 @@ void FillTeam(const TWorld& world, const TProject& task, TProjectView& view)
 {
     if (task.Team < 1 || task.Team > TeamCount)
         return;
+    if (TaskWaitsForMembers(world, task)) {
+        const TTeam& team = world.GameState.Teams[task.Team];
+        view.RichEdit2 = {"Team : " + TrimChar(team.Name.Str(), ' '),
+                          "Nobody is in the team: the task is on hold.",
+                          "Put an employee into the team to go on."};
+        view.QProgressBar2_hypemeter.Max = 50;
+        return;
+    }
     const int32_t leader = world.GameState.Teams[task.Team].Members[1];
     if (leader < 1 || leader > MaxEmployees)
         return;
@@ -183,6 +210,9 @@ TProjectView ProjectView(const TWorld& world, int32_t slot)
     if (task.SubKind == psConstruction)
         FillBuilding(world, slot, view);
 
+    // Every kind of held task says so above its progress bar.
+    if (TaskWaitsForMembers(world, task))
+        view.Label1 = OnHoldCaption(world, task.Team);
     if (task.Improving)
         view.QProgressBar1 = {ImproveBarWeeks, ImproveBarWeeks - task.ImproveWeeksLeft};
     else

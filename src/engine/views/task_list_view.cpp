@@ -1,6 +1,7 @@
 #include "engine/views/task_list_view.h"
 
 #include "model/rules/project_rules.h"
+#include "model/rules/team_rules.h"
 #include "model/world.h"
 
 namespace {
@@ -36,10 +37,12 @@ TTaskTilesView TaskTilesView(const TWorld& world, TTaskPages pages)
     for (const TRunningTask& task : tasks) {
         const int32_t slot = task.Slot;
         const TProject& project = world.Projects[slot];
-        Fill(view.Software, task.SoftwareTile, WeeksText(ProjectWeeksLeft(world, slot)), project,
-             slot);
-        Fill(view.Hardware, task.HardwareTile, WeeksText(ProjectWeeksByKind(world, slot)), project,
-             slot);
+        // A held task's weeks would be figured from the sums its team kept.
+        const bool held = TaskWaitsForMembers(world, project);
+        Fill(view.Software, task.SoftwareTile,
+             held ? OnHoldText : WeeksText(ProjectWeeksLeft(world, slot)), project, slot);
+        Fill(view.Hardware, task.HardwareTile,
+             held ? OnHoldText : WeeksText(ProjectWeeksByKind(world, slot)), project, slot);
         std::string remaining;
         RemainingWorkText(world, slot, 0, 0, remaining);
         Fill(view.Construction, task.ConstructionTile, remaining + " Weeks", project, slot);

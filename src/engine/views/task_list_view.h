@@ -29,8 +29,9 @@ struct TTaskTilesView {
     std::array<TTaskTileView, ConstructionTilesPerPage> Construction; // lbl_31_* .. lbl_35_*
     // The hidden task list, in slot order, each line keyed by the task's
     // slot. A task on the showing page of the software or hardware tiles
-    // first gets that tile's line "(" + weeks left + ") " + name; every
-    // running task then gets "(" + remaining work + ") " + name.
+    // first gets that tile's line "(" + weeks left + ") " + name ("(On hold)"
+    // while its team has nobody, as on the tile); every running task then
+    // gets "(" + remaining work + ") " + name.
     std::vector<TKeyedItem> ListBox1;
     // "Page " + page + 1 of the software, hardware and construction tiles.
     std::string Label16;

@@ -188,9 +188,18 @@ bool HasIdleTeam(const TWorld& world)
     return false;
 }
 
+TTaskWorker TaskWorker(const TProject& project)
+{
+    if (project.Kind == pkStudy)
+        return TTaskWorker::Student;
+    if (project.SubKind == psConstruction)
+        return TTaskWorker::Contractor;
+    return TTaskWorker::Team;
+}
+
 bool TaskWaitsForMembers(const TWorld& world, const TProject& project)
 {
-    return project.Kind != pkStudy && project.SubKind != psConstruction &&
+    return !project.Name.Empty() && !project.Finished && TaskWorker(project) == TTaskWorker::Team &&
            ValidTeam(project.Team) && TeamSize(world, project.Team) == 0;
 }
 

@@ -23,10 +23,18 @@ bool ValidTeam(int32_t team);
 bool IsTeamLeader(const TWorld& world, int32_t employee);
 // True when a team with members has no task.
 bool HasIdleTeam(const TWorld& world);
-// True when the task's team has nobody left (its last member retired): the
-// team keeps the task, whose work waits until a member is put back into the
-// team. A study task names its student, not a team, and a building is the
-// contractor's work.
+// Who works a task: one of the player's teams (its Team field names the team,
+// which names the task back), the student a study task names in its Team
+// field, or the contractor a building is built by (no team; its Team field
+// is 0 or -1). The turn, the load check and the weekly check all take a
+// task's worker from here.
+enum class TTaskWorker { Team, Student, Contractor };
+TTaskWorker TaskWorker(const TProject& project);
+// True when a team works the task (TaskWorker) and that team, one of
+// 1..20, has nobody left (its last member retired): the team keeps the task,
+// which is on hold until a member is put back into the team. A held task
+// changes nothing: no work, cost, roll or countdown moves it. A study task
+// or a building never waits for a team.
 bool TaskWaitsForMembers(const TWorld& world, const TProject& project);
 // The weekly cost of the team's people: wages and perks are monthly.
 int32_t TeamWeeklyCost(const TWorld& world, int32_t team);

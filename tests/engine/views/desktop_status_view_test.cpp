@@ -15,6 +15,7 @@
 
 #include "engine/commands/desktop_commands.h"
 #include "engine/views/desktop_status_view.h"
+#include "model/code_sets.h"
 #include "model/rules/inbox.h"
 #include "model/string_table.h"
 #include "model/world.h"
@@ -280,6 +281,19 @@ TEST_F(DesktopStatusViewTest, WarningLineLastTestThatHoldsWins)
     const std::string buildingsHint = "Click here to go to the building menu...";
     const std::string staffHint = "Click here to go to employee managment...";
     const std::string bankHint = "Click here to go to the bank...";
+    const std::string heldHint =
+        "Nobody is left in the team, so its task is on hold. Click here to go to employee "
+        "managment and put an employee into the team...";
+    // Team 3 holds task 5 of this kind; its members are the given number.
+    const auto task = [&](uint8_t kind, uint8_t subKind, int32_t members, const char* name) {
+        MakeTeam(3, name, members, 50);
+        TProject& project = world->Projects[5];
+        project.Name = "Game Strategy 1994 4";
+        project.Kind = kind;
+        project.SubKind = subKind;
+        project.Team = 3;
+        S().Teams[3].Task = 5;
+    };
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -329,6 +343,25 @@ TEST_F(DesktopStatusViewTest, WarningLineLastTestThatHoldsWins)
              world->Employees[22].Refuses = 1;
          },
          "No warnings this week", "", wtNone},
+        {"a game of a team with nobody", [&] { task(pkGame, psNew, 0, "Team 3"); },
+         "Warning: Task on hold, Team 3 has nobody", heldHint, wtStaff},
+        {"a held task after someone aged 69",
+         [&] {
+             world->Employees[2].Age = 69;
+             task(pkPlatform, psLowerCost, 0, "ABCDEFGHIJKLMNOPQRST");
+         },
+         "Warning: Task on hold, ABCDEFGHIJKLMNOPQRST has nobody", heldHint, wtStaff},
+        {"a game of a team with someone in it", [&] { task(pkGame, psNew, 1, "Team 3"); },
+         "No warnings this week", "", wtNone},
+        {"a building whose team field names a team with nobody",
+         [&] { task(pkWarehouse, psConstruction, 0, "Team 3"); }, "No warnings this week", "",
+         wtNone},
+        {"cash below 500,000 with a held task",
+         [&] {
+             task(pkGame, psNew, 0, "Team 3");
+             S().Cash = 499999;
+         },
+         "Warning: Cash is low. Contact your bank", bankHint, wtBank},
         {"two people in 1980 week 4",
          [&] {
              world->Employees[3].WorksForPlayer = 0;

@@ -205,6 +205,83 @@ TEST_F(ProjectViewTest, OtherTasksOfferNoDealsAndABuildingNoDetails)
     EXPECT_EQ(office.RichEdit2, (std::vector<std::string>{"Team Manager : Building contractor"}));
 }
 
+// Every text of the view, to look for an estimate in.
+std::vector<std::string> ViewTexts(const TProjectView& view)
+{
+    std::vector<std::string> texts = {view.Label1, view.LBL_Weeks_prog, view.LBL_Weeks_design,
+                                      view.LBL_Weeks_gfx, view.Label11};
+    for (const TOverviewPiece& piece : view.RichEdit1)
+        texts.push_back(piece.Text);
+    texts.insert(texts.end(), view.RichEdit2.begin(), view.RichEdit2.end());
+    return texts;
+}
+
+// A task whose team has nobody left says it is on hold and why, above its
+// progress and in the team's section, and estimates no weeks from the sums
+// the team kept. A building is its contractor's and never waits for a team.
+TEST_F(ProjectViewTest, ATaskOfATeamWithNobodySaysItIsOnHoldWithNoEstimate)
+{
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        uint8_t subKind;
+        bool improving;
+    };
+    const Case cases[] = {
+        {"a game", pkGame, psNew, false},
+        {"an engine", pkEngine, psNew, false},
+        {"a platform design", pkPlatform, psNew, false},
+        {"an improving platform", pkPlatform, psNew, true},
+        {"a cost reduction", pkPlatform, psLowerCost, false},
+        {"hardware research", pkResearch, ps2DChip, false},
+    };
+    const std::vector<std::string> teamLines = {"Team : Blue",
+                                                "Nobody is in the team: the task is on hold.",
+                                                "Put an employee into the team to go on."};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TProject& task = world->Projects[gametask::Slot];
+        task.Kind = c.kind;
+        task.SubKind = c.subKind;
+        task.WorkNeeded = 8000;
+        task.Improving = c.improving;
+        task.ImproveWeeksLeft = c.improving ? 3 : 0;
+        TTeam& team = world->GameState.Teams[gametask::Team];
+        team.Hardware = team.Research = 40;
+        for (int32_t& member : team.Members)
+            member = 0;
+        const TProjectView view = ProjectView(*world, gametask::Slot);
+        ASSERT_TRUE(view.Exists);
+        EXPECT_EQ(view.Label1, "On hold: Blue has nobody");
+        EXPECT_EQ(view.RichEdit2, teamLines);
+        if (c.kind == pkGame) {
+            EXPECT_EQ(view.LBL_Weeks_prog, "On hold");
+            EXPECT_EQ(view.LBL_Weeks_design, "On hold");
+            EXPECT_EQ(view.LBL_Weeks_gfx, "On hold");
+            EXPECT_EQ(view.Label11, "On hold: Blue has nobody");
+        }
+        for (const std::string& text : ViewTexts(view))
+            EXPECT_EQ(text.find("eek"), std::string::npos) << text;
+        // Someone put back into the team brings the estimate back.
+        team.Members[1] = gametask::Leader;
+        const TProjectView staffed = ProjectView(*world, gametask::Slot);
+        EXPECT_NE(staffed.Label1, view.Label1);
+        EXPECT_EQ(staffed.RichEdit2.front(), "Team Manager : Mira Holt (60)");
+    }
+    // A building whose team field names the emptied team.
+    SetUp();
+    TProject& building = Other(11, "Office", pkOffice, psConstruction);
+    building.Team = gametask::Team;
+    building.WorkNeeded = 5050;
+    for (int32_t& member : world->GameState.Teams[gametask::Team].Members)
+        member = 0;
+    const TProjectView office = ProjectView(*world, 11);
+    EXPECT_EQ(office.Label1, "Current Progress");
+    EXPECT_EQ(office.RichEdit1[1].Text, "50 Weeks");
+    EXPECT_EQ(office.RichEdit2, (std::vector<std::string>{"Team Manager : Building contractor"}));
+}
+
 TEST_F(ProjectViewTest, NoTaskNoView)
 {
     for (const int32_t slot : {0, -3, 12, MaxProjects + 1}) {

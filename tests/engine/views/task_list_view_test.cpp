@@ -182,6 +182,64 @@ TEST_F(TaskListView, TasksOfEachGroupAndTasksNotRunning)
     EXPECT_EQ(TaskTilesView(*world, {}).ListBox1, expected);
 }
 
+// A task whose team has nobody left is on hold: its tile and its tile line
+// say so instead of weeks figured from the sums the team kept. A building
+// is its contractor's work and a study task its student's: neither waits
+// for a team, whatever the team field names. Once someone is in the team,
+// the weeks come back.
+TEST_F(TaskListView, ATaskOfATeamWithNobodyIsOnHoldInsteadOfShowingWeeks)
+{
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        uint8_t subKind;
+        bool held;
+    };
+    const Case cases[] = {
+        {"a game", pkGame, psNew, true},
+        {"an application", pkApplication, psSpreadsheet, true},
+        {"a core library", pkResearch, psTextLibrary, true},
+        {"hardware research", pkResearch, ps2DChip, true},
+        {"a platform design", pkPlatform, psNew, true},
+        {"a cost reduction", pkPlatform, psLowerCost, true},
+        {"a peripheral", pkPeripherals, psController, true},
+        {"a building", pkOffice, psConstruction, false},
+        {"the peripherals building", pkPeripherals, psConstruction, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world = TWorld::Create();
+        // The sums the last member left behind would give an estimate.
+        TTeam& team = world->GameState.Teams[2];
+        team.Coding = team.Design = team.Graphics = team.Hardware = team.Research = 7;
+        AddTask(4, "Task", c.kind, c.subKind);
+        TProject& task = world->Projects[4];
+        task.Team = 2;
+        task.ImproveWeeksLeft = 3;
+        team.Task = 4;
+        const auto tile = [&](const TTaskTilesView& view) {
+            const TTaskTileView& software = view.Software[0];
+            const TTaskTileView& hardware = view.Hardware[0];
+            return software.Tag == 4   ? software.Time
+                   : hardware.Tag == 4 ? hardware.Time
+                                       : view.Construction[0].Time;
+        };
+        const TTaskTilesView view = TaskTilesView(*world, {});
+        if (c.held) {
+            EXPECT_EQ(tile(view), "(On hold)");
+            ASSERT_FALSE(view.ListBox1.empty());
+            EXPECT_EQ(view.ListBox1.front(), (TKeyedItem{"(On hold) Task", 4}));
+        } else {
+            EXPECT_EQ(tile(view), "(7 Weeks)");
+        }
+        team.Members[1] = 40;
+        const TTaskTilesView staffed = TaskTilesView(*world, {});
+        EXPECT_EQ(tile(staffed).find("On hold"), std::string::npos) << tile(staffed);
+        for (const TKeyedItem& line : staffed.ListBox1)
+            EXPECT_EQ(line.Text.find("On hold"), std::string::npos) << line.Text;
+    }
+}
+
 TEST(TaskGroups, KindsAndSubkindsSortIntoTheTileGroups)
 {
     struct Case {

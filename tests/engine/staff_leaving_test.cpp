@@ -66,6 +66,20 @@ protected:
         vxtest::PlayOnce(World(), options, ui);
     }
 
+    // A game the game wizard plans, started for team 1: its task's slot, or
+    // 0 when nothing could be planned or started.
+    static int32_t StartGameOfTeam1()
+    {
+        TWorld& world = World();
+        const std::optional<TGameWizardState> plan = PlanGame(world, 1);
+        if (!plan)
+            return 0;
+        TPlayStep start;
+        start.Kind = TPlayStepKind::StartGame;
+        start.Wizard = *plan;
+        return ApplyPlayStep(world, start).Ok ? world.GameState.Teams[1].Task : 0;
+    }
+
     // A programmer found by the agency and put into the team; 0 when the
     // agency or the team refused.
     static int32_t HireInto(int32_t team)
@@ -96,15 +110,9 @@ TEST_F(StaffLeaving, ARetiredLastMemberLeavesTheGameWaitingUntilSomeoneIsMovedIn
 {
     StartCompany();
     TWorld& world = World();
-    const std::optional<TGameWizardState> plan = PlanGame(world, 1);
-    ASSERT_TRUE(plan.has_value());
-    TPlayStep start;
-    start.Kind = TPlayStepKind::StartGame;
-    start.Wizard = *plan;
-    ASSERT_TRUE(ApplyPlayStep(world, start).Ok);
-    TTeam& team = world.GameState.Teams[1];
-    const int32_t slot = team.Task;
+    const int32_t slot = StartGameOfTeam1();
     ASSERT_GT(slot, 0);
+    TTeam& team = world.GameState.Teams[1];
     TProject& task = world.Projects[slot];
     // Enough work that the game is still being made at the year's end.
     task.Game.WorkLeftProgramming = task.Game.WorkLeftDesign = task.Game.WorkLeftGraphics = 1000000;
@@ -150,15 +158,9 @@ TEST_F(StaffLeaving, AHeldTaskIsSaidOnHoldAndChangesNothingAlsoAfterALoad)
     StartCompany();
     TWorld& world = World();
     world.GameState.Cash = 50000000; // no cash warning in front of the one looked for
-    const std::optional<TGameWizardState> plan = PlanGame(world, 1);
-    ASSERT_TRUE(plan.has_value());
-    TPlayStep start;
-    start.Kind = TPlayStepKind::StartGame;
-    start.Wizard = *plan;
-    ASSERT_TRUE(ApplyPlayStep(world, start).Ok);
-    TTeam& team = world.GameState.Teams[1];
-    const int32_t slot = team.Task;
+    const int32_t slot = StartGameOfTeam1();
     ASSERT_GT(slot, 0);
+    TTeam& team = world.GameState.Teams[1];
     world.Projects[slot].Game.WorkLeftProgramming = 1000000;
     // Everyone leaves team 1: the members for team 2, and the leader, whom
     // no command moves (he leaves as he retires), for team 3.

@@ -472,6 +472,19 @@ class CheckAfterRecordTest(unittest.TestCase):
                 self.assertEqual((compiled_count(result), result.stdout.splitlines()[1:]),
                                  (1, ["  src/app/plain.cpp"]), result.stderr)
 
+    def test_a_plan_whose_reader_has_gone_ends_without_a_trace(self):
+        """`--plan | head`: the reader closed its end before the plan is
+        written; the check stops quietly instead of printing a traceback."""
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            result = subprocess.run([sys.executable, "scripts/check_alone.py", "build", "--plan",
+                                     "--all"], cwd=self.fixture.root, stdout=write_end,
+                                    stderr=subprocess.PIPE, text=True)
+        finally:
+            os.close(write_end)
+        self.assertEqual((result.returncode, result.stderr), (1, ""))
+
     def test_a_record_made_again_changes_only_what_changed(self):
         """A new source that reads value.h, and two edited headers, one of
         them read by a source: the record made again changes the lines of

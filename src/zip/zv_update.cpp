@@ -51,61 +51,35 @@ std::string QuotedNameStart(const std::string& name, size_t fieldSize)
     return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
 
-// Whether extraction writes the name to the path it reads as (less one
-// trailing "/"): ASCII or UTF-8 text without a backslash or a control
-// character, and no empty or "." component.
-bool IsPlainName(const std::string& name)
+// Whether extraction would write an entry of that name to a place another
+// entry than the one at `self` (-1: none) takes, compared without case as
+// entry names are: the same file or folder ("./a.txt" and "a.txt", the file
+// "dir" and the folder "dir/"), a file where other entries lie below and
+// make a folder ("dir" beside "dir/x.txt" with no "dir/" entry), or a place
+// below another entry's file ("a.txt/b.txt" beside "a.txt"). `folder`: the
+// entry is a folder. Names extraction refuses land nowhere and take no place.
+bool PlaceIsTaken(TZVDirArray& items, const std::string& name, bool folder, int32_t self)
 {
-    const size_t end = !name.empty() && name.back() == '/' ? name.size() - 1 : name.size();
-    bool utf8Checked = false;
-    size_t componentStart = 0;
-    for (size_t i = 0; i <= end; ++i) {
-        if (i == end || name[i] == '/') {
-            const size_t length = i - componentStart;
-            if (length == 0 || (length == 1 && name[componentStart] == '.'))
-                return false;
-            componentStart = i + 1;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte == 0x7F || byte == '\\')
-            return false;
-        if (byte >= 0x80) {
-            // Other text than UTF-8 is converted on its way to the disk.
-            if (!utf8Checked && !IsNonAsciiUtf8(name))
-                return false;
-            utf8Checked = true;
-            if (Utf8ControlLengthAt(name, i) > 0)
-                return false;
-        }
+    const std::string key = TZVDirArray::PlaceKeyOf(name);
+    if (key.empty())
+        return false;
+    for (const int32_t at : items.EntriesAtPlace(key))
+        if (at != self)
+            return true;
+    const std::string selfKey = self >= 0 ? TZVDirArray::PlaceKeyOf(items.Ref(self).Name) : "";
+    if (!folder) {
+        // The entry itself, renamed to the folder it lies in, leaves it.
+        const bool selfBelow = selfKey.size() > key.size() &&
+                               selfKey.compare(0, key.size(), key) == 0 &&
+                               selfKey[key.size()] == '/';
+        if (items.EntriesBelowPlace(key) > (selfBelow ? 1 : 0))
+            return true;
     }
-    return true;
-}
-
-// Another entry than the one at `self` that extraction writes to the same
-// file or folder as `name` ("./a.txt" and "a.txt", the file "dir" and the
-// folder "dir/"), compared without case as entry names are; -1 when there
-// is none. A plain name is its place (a folder's with its "/") and is found
-// through the names' hash; the other names are compared place for place.
-// Names extraction refuses land nowhere and take no place.
-int32_t OtherEntryAtPlace(TZVDirArray& items, const std::string& name, int32_t self)
-{
-    const std::string place = ExtractedPlaceOf(name);
-    if (place.empty())
-        return -1;
-    for (const std::string& candidate : {place, place + "/"}) {
-        const int32_t at = items.IndexOfName(candidate);
-        if (at >= 0 && at != self)
-            return at;
-    }
-    const std::string key = LocaleLowerText(place);
-    for (int32_t i = 0; i < items.Count(); ++i) {
-        const std::string& other = items.Ref(i).Name;
-        if (i != self && !IsPlainName(other) && !IsUnsafeEntryName(other) &&
-            LocaleLowerText(ExtractedPlaceOf(other)) == key)
-            return i;
-    }
-    return -1;
+    for (size_t slash = key.find('/'); slash != std::string::npos; slash = key.find('/', slash + 1))
+        for (const int32_t at : items.EntriesAtPlace(key.substr(0, slash)))
+            if (at != self && !items.Ref(at).IsDirectory())
+                return true;
+    return false;
 }
 
 // A name that starts with a drive ("C:\evil.txt", "C:x"): absolute, or
@@ -316,7 +290,7 @@ void TZVBaseArchiver::AddPrepared(TDirItem item)
     int32_t existing = items.IndexOfName(item.Name);
     // An entry of that name is replaced; one that is only extracted to the
     // same place would be overwritten by it, or refused, on extraction.
-    if (OtherEntryAtPlace(items, item.Name, existing) >= 0)
+    if (PlaceIsTaken(items, item.Name, item.IsDirectory(), existing))
         throw EZVException(kErrEntryNameTaken, this, item.Name);
     if (existing >= 0) {
         item.OldName = items.Ref(existing).Name;
@@ -428,16 +402,17 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         CheckEntryName(newName);
         if (NamesADrive(newName))
             throw EZVException(kErrUnsafeEntryName, this, newName);
-        if (OtherEntryAtPlace(items, newName, index) >= 0)
-            throw EZVException(kErrEntryNameTaken, this, newName);
         TDirItem renamed = items.Ref(index);
-        if (IsFolderName(newName) && !renamed.IsDirectory() && renamed.UncompressedSize() > 0)
+        renamed.Name = newName;
+        if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
+            throw EZVException(kErrEntryNameTaken, this, newName);
+        if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
+            renamed.UncompressedSize() > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
         const uint16_t nameFlag =
             newName == renamed.NameAsRead ? renamed.NameFlagAsRead : Utf8NameFlagOf(newName);
-        renamed.Name = newName;
         renamed.Header.Flags =
             static_cast<uint16_t>((renamed.Header.Flags & ~kUtf8NameFlag) | nameFlag);
         CheckNameFieldLength(renamed);

@@ -95,7 +95,8 @@ const std::map<std::string, std::string> kSmallEntries{
 // A rename is refused, with a message naming the name, when the new name is
 // another entry's (in any case, as entry names compare) or is extracted to
 // the same file or folder as another entry ("./a.txt" beside "a.txt", the
-// file "dir" beside the folder "dir/", the folder "a.txt/" beside the file),
+// file "dir" beside the folder "dir/", the folder "a.txt/" beside the file,
+// "a.txt/b.txt" below the file "a.txt"),
 // leaves the folder it is extracted to or starts with a drive, is empty or
 // holds a NUL, turns an entry with data into a folder, or is longer than a
 // header's 16-bit length counts in the bytes the header stores; so is a
@@ -147,6 +148,9 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"a folder name of a file", "dir/", "a.txt/", kErrEntryNameTaken, "\"a.txt/\""},
         {"added with a folder name of a file", "", "a.txt/", kErrEntryNameTaken, "\"a.txt/\"", ""},
         {"added as a folder with data", "", "newdir/", kErrFolderNameForData, "\"newdir/\""},
+        {"a name below a file", "b.txt", "a.txt/b.txt", kErrEntryNameTaken, "\"a.txt/b.txt\""},
+        {"added below a file in another case", "", "A.TXT/x.txt", kErrEntryNameTaken,
+         "\"A.TXT/x.txt\""},
         {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:\\evil.txt\""},
         {"a drive-relative name", "b.txt", "C:x", kErrUnsafeEntryName, "\"C:x\""},
         {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
@@ -182,9 +186,12 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
 }
 
 // Names an archive already holds in forms other than the ones extraction
-// writes ("./a.txt", "dir\x.txt") take their places too: a rename or an
-// add to a name extracted there is refused with the archive as it was, while
-// a rename of such an entry to its own place is made.
+// writes ("./a.txt", "dir\x.txt") take their places too, and an entry below
+// a folder no entry names ("dir\x.txt" without "dir/") makes that folder: a
+// rename or an add to a name extracted there, to a file at that folder's
+// place, or below a file is refused with the archive as it was, while a
+// rename of such an entry to its own place, or of the one entry below a
+// folder to that folder's place, is made.
 TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
 {
     const std::string kUtf8Name = "caf" + kUtf8E + ".txt";
@@ -201,6 +208,14 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         {"added with \"/\" for the stored backslash", "", "dir/x.txt", kErrEntryNameTaken},
         {"renamed to it in another case", "b.txt", "DIR/X.TXT", kErrEntryNameTaken},
         {"renamed to its own place", "./a.txt", "a.txt", 0},
+        {"added as a file where \"dir\\x.txt\" implies a folder", "", "dir", kErrEntryNameTaken},
+        {"renamed to that folder's place in another case", "b.txt", "DIR", kErrEntryNameTaken},
+        {"added below the file \"./a.txt\"", "", "a.txt/y.txt", kErrEntryNameTaken},
+        {"renamed below it in another case with a backslash", "b.txt", "A.TXT\\y.txt",
+         kErrEntryNameTaken},
+        {"added two levels below a file", "", "dir/x.txt/deep.txt", kErrEntryNameTaken},
+        {"the one entry below a folder renamed to the folder's place", "dir\\x.txt", "dir", 0},
+        {"a file renamed below its own place", "b.txt", "b.txt/c.txt", 0},
         {"added as a UTF-8 name is extracted to", "", "./" + kUtf8Name, kErrEntryNameTaken},
         {"a UTF-8 name renamed to its own place", kUtf8Name, "./" + kUtf8Name, 0},
     };

@@ -89,6 +89,21 @@ bool NamesADrive(const std::string& name)
     return ExtractFileDrive(name).size() == 2;
 }
 
+// Whether an extra field holds a Zip64 block.
+bool HasZip64Block(const std::vector<uint8_t>& extra)
+{
+    size_t at = 0;
+    while (extra.size() - at >= 4) {
+        const uint16_t id = static_cast<uint16_t>(extra[at] | extra[at + 1] << 8);
+        if (id == 1)
+            return true;
+        at += 4 + static_cast<size_t>(extra[at + 2] | extra[at + 3] << 8);
+        if (at > extra.size())
+            break;
+    }
+    return false;
+}
+
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
 {
     header.Date = static_cast<uint16_t>(dosDateTime >> 16);
@@ -958,13 +973,15 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     tempCopy.ReadBuffer(localName.data(), localName.size());
     std::vector<uint8_t> localExtra(local.ExtraLength);
     tempCopy.ReadBuffer(localExtra.data(), localExtra.size());
-    // Entries written with a data descriptor keep it behind their data.
-    if (local.Flags & 8) {
-        tempCopy.Seek(from + 30 + local.NameLength + local.ExtraLength + dataSize);
-        uint32_t signature = 0;
-        bool signed_ = tempCopy.Read(&signature, 4) == 4 && signature == kDescriptorSig;
-        dataSize += (signed_ ? 4 : 0) + (old.HasZip64 ? 20 : 12);
-    }
+    // The local header's flags tell a reader whether a data descriptor
+    // follows the data (and what the check byte of an encrypted entry is
+    // made of): the copy has a descriptor exactly where they announce one,
+    // and the central header's flags are made to say the same. The
+    // descriptor is written anew from the central header's values, as the
+    // bytes behind the data need not be one where one header alone
+    // announces it, nor be whole.
+    const bool descriptor = local.Flags & 8;
+    item.Header.Flags = static_cast<uint16_t>((item.Header.Flags & ~8) | (local.Flags & 8));
     bool renamed = old.Name != item.Name;
     std::string writtenName = localName;
     if (renamed) {
@@ -987,6 +1004,22 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     tempCopy.Seek(from + 30 + static_cast<int64_t>(localName.size()) + local.ExtraLength);
     if (Stream().CopyFrom(tempCopy, dataSize) != dataSize)
         throw EZVException(46, this);
+    if (descriptor) {
+        // Sizes of 8 bytes follow a local Zip64 block, and any size that
+        // needs them.
+        const bool wide = HasZip64Block(localExtra) || item.CompressedSize() >= kFull32 ||
+                          item.UncompressedSize() >= kFull32;
+        std::vector<uint8_t> bytes;
+        auto put = [&bytes](uint64_t value, size_t count) {
+            for (size_t i = 0; i < count; ++i)
+                bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        };
+        put(kDescriptorSig, 4);
+        put(item.Header.Crc32, 4);
+        put(item.CompressedSize(), wide ? 8 : 4);
+        put(item.UncompressedSize(), wide ? 8 : 4);
+        Stream().WriteBuffer(bytes.data(), bytes.size());
+    }
     if (static_cast<uint64_t>(offset) >= kFull32 || item.Header.LocalHeaderOffset == kFull32) {
         if (Zip64Mode == TZip64Mode::zmDisabled && static_cast<uint64_t>(offset) >= kFull32)
             throw EZVException(43, this, item.Name);

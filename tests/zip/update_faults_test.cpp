@@ -735,3 +735,150 @@ TEST(ZipUpdateFaults, AnUpdateAfterBytesBeforeTheFirstEntryKeepsTheFolderEntries
         }
     }
 }
+
+namespace {
+
+std::string LittleEndian(uint64_t value, size_t bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes; ++i)
+        text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+uint64_t LittleEndianAt(const std::string& bytes, size_t at, size_t count)
+{
+    uint64_t value = 0;
+    for (size_t i = count; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// What is wrong with the layout of an archive without Zip64 records or
+// comments, as a reader that walks it from the start sees it: each entry in
+// central-directory order must be its local header, name, extra field and
+// data, then a data descriptor (signed or not, of 8-byte sizes after a
+// local Zip64 block) holding the central CRC and sizes exactly where the
+// local flags announce one, and the next entry or the directory right
+// behind; the local and central flags must agree on the descriptor.
+std::vector<std::string> LayoutFaults(const std::string& archive)
+{
+    std::vector<std::string> faults;
+    const size_t end = archive.size() - 22;
+    const size_t count = LittleEndianAt(archive, end + 10, 2);
+    const size_t directory = LittleEndianAt(archive, end + 16, 4);
+    size_t central = directory;
+    size_t expectedAt = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name(archive, central + 46, LittleEndianAt(archive, central + 28, 2));
+        const uint64_t flags = LittleEndianAt(archive, central + 8, 2);
+        const uint64_t crc = LittleEndianAt(archive, central + 16, 4);
+        const uint64_t compressed = LittleEndianAt(archive, central + 20, 4);
+        const uint64_t size = LittleEndianAt(archive, central + 24, 4);
+        const size_t local = LittleEndianAt(archive, central + 42, 4);
+        central += 46 + name.size() + LittleEndianAt(archive, central + 30, 2) +
+                   LittleEndianAt(archive, central + 32, 2);
+        if (local != expectedAt)
+            faults.push_back(name + ": local header at " + std::to_string(local) + ", not " +
+                             std::to_string(expectedAt));
+        const uint64_t localFlags = LittleEndianAt(archive, local + 6, 2);
+        if ((localFlags & 8) != (flags & 8))
+            faults.push_back(name + ": local and central flags differ on the descriptor");
+        const size_t extraLength = LittleEndianAt(archive, local + 28, 2);
+        const std::string extra(archive, local + 30 + LittleEndianAt(archive, local + 26, 2),
+                                extraLength);
+        size_t at = local + 30 + LittleEndianAt(archive, local + 26, 2) + extraLength + compressed;
+        if (localFlags & 8) {
+            const bool wide = extra.size() >= 2 && LittleEndianAt(extra, 0, 2) == 1;
+            if (LittleEndianAt(archive, at, 4) == 0x08074B50)
+                at += 4;
+            if (LittleEndianAt(archive, at, 4) != crc ||
+                LittleEndianAt(archive, at + 4, wide ? 8 : 4) != compressed ||
+                LittleEndianAt(archive, at + (wide ? 12 : 8), wide ? 8 : 4) != size)
+                faults.push_back(name + ": the descriptor does not hold the central values");
+            at += wide ? 20 : 12;
+        }
+        expectedAt = at;
+    }
+    if (expectedAt != directory)
+        faults.push_back("the directory at " + std::to_string(directory) + ", not " +
+                         std::to_string(expectedAt));
+    return faults;
+}
+
+// A data descriptor of the entry: its signature (when `signed_`), CRC and
+// sizes, of 8 bytes each when `wide`.
+std::string DescriptorOf(const HandEntry& entry, bool signed_, bool wide)
+{
+    return (signed_ ? LittleEndian(0x08074B50, 4) : "") + LittleEndian(entry.crc, 4) +
+           LittleEndian(entry.data.size(), wide ? 8 : 4) +
+           LittleEndian(entry.declaredSize, wide ? 8 : 4);
+}
+
+} // namespace
+
+// An update copies an entry with a data descriptor as a sound entry: its
+// data, then a descriptor written from the central header's values where the
+// local header announces one, and nothing where it does not; the central
+// header's flags then say the same. The bytes behind the data are not taken
+// for a descriptor on the local header's word, nor left behind on the
+// central header's. A walk through the archive finds every byte in its
+// place, and another reader finds the archive sound.
+TEST(ZipUpdateFaults, ACopiedEntryWithADataDescriptorIsWrittenSound)
+{
+    struct Row {
+        const char* label;
+        uint16_t centralFlags;
+        uint16_t localFlags;
+        bool signed_;      // the descriptor behind the data has its signature
+        bool wide;         // ... has sizes of 8 bytes (a Zip64 block in the local header)
+        bool present;      // a descriptor lies behind the data
+        bool last = false; // the entry is the last before the central directory
+    };
+    const Row rows[] = {
+        {"a descriptor in both headers' flags", 8, 8, true, false, true},
+        {"a descriptor without its signature", 8, 8, false, false, true},
+        {"a descriptor of 8-byte sizes after a local Zip64 block", 8, 8, true, true, true},
+        {"only the local flags announce a descriptor, none is there", 0, 8, true, false, false},
+        {"the same, for the last entry", 0, 8, true, false, false, true},
+        {"only the central flags announce the descriptor that is there", 8, 0, true, false, true},
+        {"the same, for the last entry", 8, 0, true, false, true, true},
+    };
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("d.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        HandEntry entry = DeflatedEntry("d.txt", SampleData(900, 7));
+        entry.flags = row.centralFlags;
+        entry.localFlags = row.localFlags;
+        if (row.wide)
+            entry.localExtra = ExtraBlock(1, LittleEndian(entry.declaredSize, 8) +
+                                                 LittleEndian(entry.data.size(), 8));
+        if (row.present)
+            entry.afterData = DescriptorOf(entry, row.signed_, row.wide);
+        std::vector<HandEntry> entries{StoredEntry("x.txt", "xray"), entry};
+        if (!row.last)
+            entries.push_back(StoredEntry("c.txt", "charlie"));
+        WriteFile(archive, BuildArchive(entries));
+        std::vector<std::string> warnings;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.DeleteFiles("x.txt");
+            warnings = vault.Warnings();
+            vault.CloseZip();
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{});
+        EXPECT_EQ(LayoutFaults(ReadFile(archive)), std::vector<std::string>{});
+        std::map<std::string, std::string> expected{{"d.txt", SampleData(900, 7)}};
+        if (!row.last)
+            expected["c.txt"] = "charlie";
+        EXPECT_EQ(Digest(EntriesOf(archive)), Digest(expected));
+        if (HaveInfoZip()) {
+            const std::string said = Output("unzip -t " + Quote(archive) + " 2>&1");
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0) << said;
+            EXPECT_EQ(said.find("warning"), std::string::npos) << said;
+        }
+    }
+}

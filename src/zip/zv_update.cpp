@@ -576,9 +576,15 @@ void TZVBaseArchiver::CommitUpdates()
                        item.Operation != poCopy && item.Operation != poCopyOther;
             TZVAction action;
             bool added = false;
+            bool copyFailed = false;
+            std::string copyFault;
             do {
                 action = TZVAction::aaSkip;
+                copyFailed = false;
                 int64_t restart = Stream().Position();
+                // A failed attempt wrote nothing, and says nothing either:
+                // a retry says it again.
+                const size_t warningsBefore = runWarnings_.size();
                 try {
                     if (add) {
                         added = AddEntry(i);
@@ -594,6 +600,9 @@ void TZVBaseArchiver::CommitUpdates()
                         throw;
                     Stream().SetSize(restart);
                     Stream().Seek(restart);
+                    runWarnings_.resize(warningsBefore);
+                    copyFailed = !add;
+                    copyFault = error.what();
                     if (!stream_) {
                         action = TZVAction::aaAbort;
                         break;
@@ -610,6 +619,17 @@ void TZVBaseArchiver::CommitUpdates()
             if (action == TZVAction::aaAbort) {
                 aborted = true;
                 break;
+            }
+            if (copyFailed) {
+                // A skipped copy leaves the entry out: its header would
+                // point at data the archive written does not hold.
+                runWarnings_.push_back("\"" + items.Ref(i).Name +
+                                       "\": left out of the archive, as its data could not be "
+                                       "copied: " +
+                                       copyFault);
+                skippedFiles_.push_back(items.Ref(i).Name);
+                items.Delete(i);
+                continue;
             }
             if (add && !added && !cancel_) {
                 // A new entry that could not be written is dropped; a replaced
@@ -991,12 +1011,11 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
         local.NameLength = static_cast<uint16_t>(writtenName.size());
     }
     // The local header is copied as it was (its name aside), and what is
-    // wrong with it stays wrong in the archive written: the update says so.
-    for (const std::string& fault :
-         LocalHeaderFaults(item, {local, writtenName, localExtra}, NameFieldOf(item),
-                           FormatFlag == 1 ? kLocalSig : kAltLocalSig))
-        runWarnings_.push_back("\"" + item.Name +
-                               "\": copied with its local header as it was: " + fault);
+    // wrong with it stays wrong in the archive written: the update says so
+    // once the copy is written.
+    const std::vector<std::string> faults =
+        LocalHeaderFaults(item, {local, writtenName, localExtra}, NameFieldOf(item),
+                          FormatFlag == 1 ? kLocalSig : kAltLocalSig);
     int64_t offset = Stream().Position();
     Stream().WriteBuffer(&local, sizeof local);
     Stream().WriteBuffer(writtenName.data(), writtenName.size());
@@ -1030,6 +1049,9 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
         item.Header.LocalHeaderOffset = static_cast<uint32_t>(offset);
     }
     item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
+    for (const std::string& fault : faults)
+        runWarnings_.push_back("\"" + item.Name +
+                               "\": copied with its local header as it was: " + fault);
 }
 
 // ---- volumes ------------------------------------------------------------

@@ -882,3 +882,75 @@ TEST(ZipUpdateFaults, ACopiedEntryWithADataDescriptorIsWrittenSound)
         }
     }
 }
+
+// An entry whose copy fails (here the second of two entries named "a.txt",
+// whose data the update cannot tell from the first one's) is offered to the
+// failure handler. Skipped, at once or after retries, it is left out of the
+// archive written, named once in a warning and among the skipped files: no
+// header is written for data that is not there, and every other entry and
+// the archive's layout stay sound. Aborted, the archive stays as it was.
+TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
+{
+    struct Row {
+        const char* label;
+        std::vector<TZVAction> answers; // the handler's answers, in turn
+    };
+    const Row rows[] = {
+        {"skipped", {TZVAction::aaSkip}},
+        {"retried twice, then skipped",
+         {TZVAction::aaRetry, TZVAction::aaRetry, TZVAction::aaSkip}},
+        {"aborted", {TZVAction::aaAbort}},
+    };
+    const std::string original =
+        BuildArchive({StoredEntry("a.txt", "first"), StoredEntry("b.txt", "second"),
+                      StoredEntry("a.txt", "another"), StoredEntry("c.txt", "charlie")});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("s.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        const bool aborted = row.answers.back() == TZVAction::aaAbort;
+        std::vector<std::string> failed;
+        std::vector<std::string> warnings;
+        std::vector<std::string> skipped;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string& name,
+                                             TZVProcessOperation, int32_t, int32_t,
+                                             const std::string&, TZVAction& action) {
+                action = failed.size() < row.answers.size() ? row.answers[failed.size()]
+                                                            : TZVAction::aaAbort;
+                failed.push_back(name);
+            };
+            vault.OpenZip();
+            vault.DeleteFiles("b.txt");
+            warnings = vault.Warnings();
+            skipped = vault.SkippedFiles();
+            vault.CloseZip();
+        }
+        EXPECT_EQ(failed, std::vector<std::string>(row.answers.size(), "a.txt"));
+        if (aborted) {
+            EXPECT_TRUE(ReadFile(archive) == original);
+            continue;
+        }
+        EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(!warnings.empty() &&
+                    warnings[0].rfind("\"a.txt\": left out of the archive", 0) == 0)
+            << ::testing::PrintToString(warnings);
+        EXPECT_EQ(skipped, std::vector<std::string>{"a.txt"});
+        const std::string written = ReadFile(archive);
+        EXPECT_EQ(LayoutFaults(written), std::vector<std::string>{});
+        EXPECT_EQ(EntriesOf(archive),
+                  (std::map<std::string, std::string>{{"a.txt", "first"}, {"c.txt", "charlie"}}));
+        TZipVault reread;
+        reread.FileName = archive;
+        reread.OpenZip();
+        EXPECT_EQ(reread.Count(), 2);
+        reread.CloseZip();
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+        }
+    }
+}

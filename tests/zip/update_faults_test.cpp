@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -952,5 +955,165 @@ TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
                 << Output("unzip -t " + Quote(archive) + " 2>&1");
         }
+    }
+}
+
+namespace {
+
+// A stream whose bytes are kept in pages where they were written, the rest
+// reading as zeros: an archive of more than 4 GiB in a few pages of memory.
+class SparseStream : public TZVStream {
+public:
+    size_t Read(void* buffer, size_t count) override
+    {
+        count = static_cast<size_t>(
+            std::clamp<int64_t>(size_ - position_, 0, static_cast<int64_t>(count)));
+        Visit(buffer, count, false);
+        return count;
+    }
+    size_t Write(const void* buffer, size_t count) override
+    {
+        Visit(const_cast<void*>(buffer), count, true);
+        size_ = std::max(size_, position_);
+        return count;
+    }
+    int64_t Seek(int64_t position) override { return position_ = position; }
+    int64_t Position() const override { return position_; }
+    int64_t Size() const override { return size_; }
+    void SetSize(int64_t size) override
+    {
+        pages_.erase(pages_.lower_bound((size + kPage - 1) / kPage), pages_.end());
+        const auto partial = pages_.find(size / kPage);
+        if (partial != pages_.end())
+            std::fill(partial->second.begin() + size % kPage, partial->second.end(), 0);
+        size_ = size;
+    }
+
+private:
+    static constexpr int64_t kPage = 1 << 16;
+
+    // Copies between the buffer and the pages from the position on.
+    void Visit(void* buffer, size_t count, bool writing)
+    {
+        auto* bytes = static_cast<uint8_t*>(buffer);
+        for (size_t done = 0; done < count;) {
+            const int64_t at = position_ + static_cast<int64_t>(done);
+            const auto inPage = static_cast<size_t>(at % kPage);
+            const size_t n = std::min(count - done, static_cast<size_t>(kPage) - inPage);
+            auto page = pages_.find(at / kPage);
+            if (writing && page == pages_.end())
+                page = pages_.emplace(at / kPage, std::vector<uint8_t>(kPage)).first;
+            if (writing)
+                std::copy_n(bytes + done, n, page->second.begin() + static_cast<long>(inPage));
+            else if (page == pages_.end())
+                std::fill_n(bytes + done, n, 0);
+            else
+                std::copy_n(page->second.begin() + static_cast<long>(inPage), n, bytes + done);
+            done += n;
+        }
+        position_ += static_cast<int64_t>(count);
+    }
+
+    std::map<int64_t, std::vector<uint8_t>> pages_;
+    int64_t position_ = 0;
+    int64_t size_ = 0;
+};
+
+// A local or central header of a stored entry, with an extra field.
+std::string HeaderOf(bool central, const std::string& name, uint32_t crc, uint32_t size,
+                     uint32_t offset = 0, const std::string& extra = "")
+{
+    std::string header = LittleEndian(central ? 0x02014B50 : 0x04034B50, 4);
+    if (central)
+        header += LittleEndian(20, 2);
+    header += LittleEndian(20, 2) + LittleEndian(0, 4) + LittleEndian(0x5A216000, 4) +
+              LittleEndian(crc, 4) + LittleEndian(size, 4) + LittleEndian(size, 4) +
+              LittleEndian(name.size(), 2) + LittleEndian(extra.size(), 2);
+    if (central)
+        header += LittleEndian(0, 6) + LittleEndian(0x20, 4) + LittleEndian(offset, 4);
+    return header + name + extra;
+}
+
+} // namespace
+
+// A copy that fails once its local header was checked says what it copied
+// as it was only for a copy written: retried, once (the warnings of the
+// failed attempt are dropped); skipped, not at all, the entry being left
+// out. Here the copy of a renamed entry lies past 4 GiB while Zip64 values
+// may not be written; a retry is made with them allowed.
+TEST(ZipUpdateFaults, ACopyRetriedAfterAFailureGivesItsWarningsOnce)
+{
+    // "big.bin": 0xFFFFFFF0 zero bytes (its CRC is not read here); then
+    // "d.txt", past 4 GiB, whose local header has a CRC other than its
+    // central one; the directory, and the Zip64 end records that place it.
+    constexpr uint32_t kBig = 0xFFFFFFF0;
+    const uint32_t crc = Crc("delta");
+    const std::string head = HeaderOf(false, "big.bin", 0, kBig);
+    const uint64_t localOfD = head.size() + uint64_t{kBig};
+    const std::string localD = HeaderOf(false, "d.txt", crc ^ 1, 5) + "delta";
+    const std::string directory =
+        HeaderOf(true, "big.bin", 0, kBig) +
+        HeaderOf(true, "d.txt", crc, 5, 0xFFFFFFFF, ExtraBlock(1, LittleEndian(localOfD, 8)));
+    const uint64_t directoryAt = localOfD + localD.size();
+    const uint64_t zip64EndAt = directoryAt + directory.size();
+    const std::string tail =
+        localD + directory + LittleEndian(0x06064B50, 4) + LittleEndian(44, 8) +
+        LittleEndian(45, 2) + LittleEndian(45, 2) + LittleEndian(0, 8) + LittleEndian(2, 8) +
+        LittleEndian(2, 8) + LittleEndian(directory.size(), 8) + LittleEndian(directoryAt, 8) +
+        LittleEndian(0x07064B50, 4) + LittleEndian(0, 4) + LittleEndian(zip64EndAt, 8) +
+        LittleEndian(1, 4) + LittleEndian(0x06054B50, 4) + LittleEndian(0, 4) + LittleEndian(2, 2) +
+        LittleEndian(2, 2) + LittleEndian(directory.size(), 4) + LittleEndian(0xFFFFFFFF, 4) +
+        LittleEndian(0, 2);
+    char crcs[64];
+    std::snprintf(crcs, sizeof crcs, "CRC %08x (central %08x)", crc ^ 1, crc);
+    const std::string copiedAsItWas = "\"e.txt\": copied with its local header as it was: the "
+                                      "local header differs from the central directory: " +
+                                      std::string(crcs) +
+                                      "; the central directory's values are used";
+    struct Row {
+        const char* label;
+        TZVAction answer;
+    };
+    const Row rows[] = {{"retried with Zip64 values allowed", TZVAction::aaRetry},
+                        {"skipped", TZVAction::aaSkip}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SparseStream stream;
+        stream.WriteBuffer(head.data(), head.size());
+        stream.Seek(static_cast<int64_t>(localOfD));
+        stream.WriteBuffer(tail.data(), tail.size());
+        TZipVault vault;
+        vault.OpenZipStream(stream);
+        ASSERT_EQ(vault.Count(), 2);
+        EXPECT_EQ(vault.Warnings(), std::vector<std::string>{});
+        vault.Zip64Mode = TZip64Mode::zmDisabled;
+        std::vector<int32_t> failures;
+        vault.OnProcessFileFailure = [&](TZVBaseArchiver& sender, const std::string&,
+                                         TZVProcessOperation, int32_t native, int32_t,
+                                         const std::string&, TZVAction& action) {
+            failures.push_back(native);
+            sender.Zip64Mode = TZip64Mode::zmAuto;
+            action = failures.size() < 2 ? row.answer : TZVAction::aaAbort;
+        };
+        vault.RenameEntry("d.txt", "e.txt");
+        EXPECT_EQ(failures, std::vector<int32_t>{43});
+        const std::vector<std::string> warnings = vault.Warnings();
+        if (row.answer == TZVAction::aaSkip) {
+            EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_TRUE(!warnings.empty() &&
+                        warnings[0].rfind("\"e.txt\": left out of the archive", 0) == 0)
+                << ::testing::PrintToString(warnings);
+            EXPECT_EQ(vault.Count(), 1);
+            vault.CloseZip();
+            continue;
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{copiedAsItWas});
+        ASSERT_EQ(vault.Count(), 2);
+        EXPECT_EQ(vault.Entry(1).Name, "e.txt");
+        EXPECT_EQ(vault.Entry(1).LocalHeaderOffset(), localOfD);
+        TZVMemoryStream data;
+        vault.ExtractEntryToStream(1, data);
+        EXPECT_EQ(std::string(data.Bytes().begin(), data.Bytes().end()), "delta");
+        vault.CloseZip();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "zip/zv_exception.h"
 #include "zip/zv_masks.h"
+#include "zip/zv_names.h"
 
 namespace zv {
 
@@ -47,6 +48,9 @@ bool TDirItem::IsDirectory() const
 
 void TZVDirArray::SetCount(int32_t count)
 {
+    // Entries added here are blank and take no place; dropped ones do.
+    if (count < Count())
+        placesCurrent_ = false;
     if (count <= 0) {
         items_.clear();
         items_.shrink_to_fit();
@@ -76,6 +80,8 @@ void TZVDirArray::Set(int32_t index, const TDirItem& item)
         names_.Add(key);
     else
         throw EZVException(58);
+    IndexPlace(index, items_[static_cast<size_t>(index)].Name, -1);
+    IndexPlace(index, item.Name, 1);
     items_[static_cast<size_t>(index)] = item;
 }
 
@@ -105,6 +111,7 @@ void TZVDirArray::Delete(int32_t index)
     if (index < 0 || index >= Count())
         throw EZVException(4);
     items_.erase(items_.begin() + index);
+    placesCurrent_ = false;
     if (index < names_.Count())
         names_.Delete(index);
 }
@@ -128,6 +135,8 @@ void TZVDirArray::Rename(int32_t index, const std::string& newName)
     } else {
         throw EZVException(59);
     }
+    IndexPlace(index, item.Name, -1);
+    IndexPlace(index, newName, 1);
     item.Name = newName;
 }
 
@@ -148,6 +157,61 @@ void TZVDirArray::ClearSelection()
 int32_t TZVDirArray::IndexOfName(const std::string& name)
 {
     return names_.IndexOf(LocaleLowerText(name));
+}
+
+std::string TZVDirArray::PlaceKeyOf(const std::string& name)
+{
+    if (IsUnsafeEntryName(name))
+        return "";
+    return LocaleLowerText(ExtractedPlaceOf(name));
+}
+
+const std::vector<int32_t>& TZVDirArray::EntriesAtPlace(const std::string& key)
+{
+    static const std::vector<int32_t> kNone;
+    EnsurePlaces();
+    const auto found = entriesAtPlace_.find(key);
+    return found == entriesAtPlace_.end() ? kNone : found->second;
+}
+
+int32_t TZVDirArray::EntriesBelowPlace(const std::string& key)
+{
+    EnsurePlaces();
+    const auto found = entriesBelowPlace_.find(key);
+    return found == entriesBelowPlace_.end() ? 0 : found->second;
+}
+
+void TZVDirArray::IndexPlace(int32_t index, const std::string& name, int32_t step)
+{
+    if (!placesCurrent_)
+        return;
+    const std::string key = PlaceKeyOf(name);
+    if (key.empty())
+        return;
+    std::vector<int32_t>& here = entriesAtPlace_[key];
+    if (step > 0)
+        here.push_back(index);
+    else
+        here.erase(std::remove(here.begin(), here.end(), index), here.end());
+    if (here.empty())
+        entriesAtPlace_.erase(key);
+    for (size_t slash = key.find('/'); slash != std::string::npos;
+         slash = key.find('/', slash + 1)) {
+        const std::string folder = key.substr(0, slash);
+        if ((entriesBelowPlace_[folder] += step) <= 0)
+            entriesBelowPlace_.erase(folder);
+    }
+}
+
+void TZVDirArray::EnsurePlaces()
+{
+    if (placesCurrent_)
+        return;
+    entriesAtPlace_.clear();
+    entriesBelowPlace_.clear();
+    placesCurrent_ = true;
+    for (int32_t i = 0; i < Count(); ++i)
+        IndexPlace(i, items_[static_cast<size_t>(i)].Name, 1);
 }
 
 bool TZVVolumeNumberInfo::SameVolume(const TZVVolumeNumberInfo& requested) const

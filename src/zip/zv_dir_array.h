@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "zip/zv_hash.h"
@@ -77,9 +78,29 @@ public:
     int32_t IndexOfName(const std::string& name);
     size_t Capacity() const { return capacity_; }
 
+    // The place extraction writes an entry of that name to (ExtractedPlaceOf)
+    // in lower case, as places compare without case; "" for a name that
+    // lands nowhere (empty, or refused as leaving the destination).
+    static std::string PlaceKeyOf(const std::string& name);
+    // The entries extracted to the place of that key.
+    const std::vector<int32_t>& EntriesAtPlace(const std::string& key);
+    // How many entries are extracted below the place of that key, which
+    // extraction therefore makes a folder ("dir/x.txt" below "dir").
+    int32_t EntriesBelowPlace(const std::string& key);
+
 private:
+    // Adds (step 1) or removes (step -1) the entry's place and the folders
+    // its place lies in to the place index, while that index is current.
+    void IndexPlace(int32_t index, const std::string& name, int32_t step);
+    void EnsurePlaces();
+
     std::vector<TDirItem> items_;
     TZVHashedStringList names_;
+    // The place index, built on the first question and kept up to date by
+    // Set, Append and Rename; a Delete or a shrinking count drops it.
+    std::unordered_map<std::string, std::vector<int32_t>> entriesAtPlace_;
+    std::unordered_map<std::string, int32_t> entriesBelowPlace_;
+    bool placesCurrent_ = false;
     size_t capacity_ = 0;
     size_t growStep_ = 500;
 };

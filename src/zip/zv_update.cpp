@@ -51,61 +51,35 @@ std::string QuotedNameStart(const std::string& name, size_t fieldSize)
     return "\"" + name.substr(0, cut) + "...\" (" + std::to_string(fieldSize) + " bytes)";
 }
 
-// Whether extraction writes the name to the path it reads as (less one
-// trailing "/"): ASCII or UTF-8 text without a backslash or a control
-// character, and no empty or "." component.
-bool IsPlainName(const std::string& name)
+// Whether extraction would write an entry of that name to a place another
+// entry than the one at `self` (-1: none) takes, compared without case as
+// entry names are: the same file or folder ("./a.txt" and "a.txt", the file
+// "dir" and the folder "dir/"), a file where other entries lie below and
+// make a folder ("dir" beside "dir/x.txt" with no "dir/" entry), or a place
+// below another entry's file ("a.txt/b.txt" beside "a.txt"). `folder`: the
+// entry is a folder. Names extraction refuses land nowhere and take no place.
+bool PlaceIsTaken(TZVDirArray& items, const std::string& name, bool folder, int32_t self)
 {
-    const size_t end = !name.empty() && name.back() == '/' ? name.size() - 1 : name.size();
-    bool utf8Checked = false;
-    size_t componentStart = 0;
-    for (size_t i = 0; i <= end; ++i) {
-        if (i == end || name[i] == '/') {
-            const size_t length = i - componentStart;
-            if (length == 0 || (length == 1 && name[componentStart] == '.'))
-                return false;
-            componentStart = i + 1;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte < 0x20 || byte == 0x7F || byte == '\\')
-            return false;
-        if (byte >= 0x80) {
-            // Other text than UTF-8 is converted on its way to the disk.
-            if (!utf8Checked && !IsNonAsciiUtf8(name))
-                return false;
-            utf8Checked = true;
-            if (Utf8ControlLengthAt(name, i) > 0)
-                return false;
-        }
+    const std::string key = TZVDirArray::PlaceKeyOf(name);
+    if (key.empty())
+        return false;
+    for (const int32_t at : items.EntriesAtPlace(key))
+        if (at != self)
+            return true;
+    const std::string selfKey = self >= 0 ? TZVDirArray::PlaceKeyOf(items.Ref(self).Name) : "";
+    if (!folder) {
+        // The entry itself, renamed to the folder it lies in, leaves it.
+        const bool selfBelow = selfKey.size() > key.size() &&
+                               selfKey.compare(0, key.size(), key) == 0 &&
+                               selfKey[key.size()] == '/';
+        if (items.EntriesBelowPlace(key) > (selfBelow ? 1 : 0))
+            return true;
     }
-    return true;
-}
-
-// Another entry than the one at `self` that extraction writes to the same
-// file or folder as `name` ("./a.txt" and "a.txt", the file "dir" and the
-// folder "dir/"), compared without case as entry names are; -1 when there
-// is none. A plain name is its place (a folder's with its "/") and is found
-// through the names' hash; the other names are compared place for place.
-// Names extraction refuses land nowhere and take no place.
-int32_t OtherEntryAtPlace(TZVDirArray& items, const std::string& name, int32_t self)
-{
-    const std::string place = ExtractedPlaceOf(name);
-    if (place.empty())
-        return -1;
-    for (const std::string& candidate : {place, place + "/"}) {
-        const int32_t at = items.IndexOfName(candidate);
-        if (at >= 0 && at != self)
-            return at;
-    }
-    const std::string key = LocaleLowerText(place);
-    for (int32_t i = 0; i < items.Count(); ++i) {
-        const std::string& other = items.Ref(i).Name;
-        if (i != self && !IsPlainName(other) && !IsUnsafeEntryName(other) &&
-            LocaleLowerText(ExtractedPlaceOf(other)) == key)
-            return i;
-    }
-    return -1;
+    for (size_t slash = key.find('/'); slash != std::string::npos; slash = key.find('/', slash + 1))
+        for (const int32_t at : items.EntriesAtPlace(key.substr(0, slash)))
+            if (at != self && !items.Ref(at).IsDirectory())
+                return true;
+    return false;
 }
 
 // A name that starts with a drive ("C:\evil.txt", "C:x"): absolute, or
@@ -113,6 +87,21 @@ int32_t OtherEntryAtPlace(TZVDirArray& items, const std::string& name, int32_t s
 bool NamesADrive(const std::string& name)
 {
     return ExtractFileDrive(name).size() == 2;
+}
+
+// Whether an extra field holds a Zip64 block.
+bool HasZip64Block(const std::vector<uint8_t>& extra)
+{
+    size_t at = 0;
+    while (extra.size() - at >= 4) {
+        const uint16_t id = static_cast<uint16_t>(extra[at] | extra[at + 1] << 8);
+        if (id == 1)
+            return true;
+        at += 4 + static_cast<size_t>(extra[at + 2] | extra[at + 3] << 8);
+        if (at > extra.size())
+            break;
+    }
+    return false;
 }
 
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
@@ -316,7 +305,7 @@ void TZVBaseArchiver::AddPrepared(TDirItem item)
     int32_t existing = items.IndexOfName(item.Name);
     // An entry of that name is replaced; one that is only extracted to the
     // same place would be overwritten by it, or refused, on extraction.
-    if (OtherEntryAtPlace(items, item.Name, existing) >= 0)
+    if (PlaceIsTaken(items, item.Name, item.IsDirectory(), existing))
         throw EZVException(kErrEntryNameTaken, this, item.Name);
     if (existing >= 0) {
         item.OldName = items.Ref(existing).Name;
@@ -428,16 +417,17 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         CheckEntryName(newName);
         if (NamesADrive(newName))
             throw EZVException(kErrUnsafeEntryName, this, newName);
-        if (OtherEntryAtPlace(items, newName, index) >= 0)
-            throw EZVException(kErrEntryNameTaken, this, newName);
         TDirItem renamed = items.Ref(index);
-        if (IsFolderName(newName) && !renamed.IsDirectory() && renamed.UncompressedSize() > 0)
+        renamed.Name = newName;
+        if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
+            throw EZVException(kErrEntryNameTaken, this, newName);
+        if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
+            renamed.UncompressedSize() > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
         const uint16_t nameFlag =
             newName == renamed.NameAsRead ? renamed.NameFlagAsRead : Utf8NameFlagOf(newName);
-        renamed.Name = newName;
         renamed.Header.Flags =
             static_cast<uint16_t>((renamed.Header.Flags & ~kUtf8NameFlag) | nameFlag);
         CheckNameFieldLength(renamed);
@@ -586,9 +576,15 @@ void TZVBaseArchiver::CommitUpdates()
                        item.Operation != poCopy && item.Operation != poCopyOther;
             TZVAction action;
             bool added = false;
+            bool copyFailed = false;
+            std::string copyFault;
             do {
                 action = TZVAction::aaSkip;
+                copyFailed = false;
                 int64_t restart = Stream().Position();
+                // A failed attempt wrote nothing, and says nothing either:
+                // a retry says it again.
+                const size_t warningsBefore = runWarnings_.size();
                 try {
                     if (add) {
                         added = AddEntry(i);
@@ -604,6 +600,9 @@ void TZVBaseArchiver::CommitUpdates()
                         throw;
                     Stream().SetSize(restart);
                     Stream().Seek(restart);
+                    runWarnings_.resize(warningsBefore);
+                    copyFailed = !add;
+                    copyFault = error.what();
                     if (!stream_) {
                         action = TZVAction::aaAbort;
                         break;
@@ -620,6 +619,17 @@ void TZVBaseArchiver::CommitUpdates()
             if (action == TZVAction::aaAbort) {
                 aborted = true;
                 break;
+            }
+            if (copyFailed) {
+                // A skipped copy leaves the entry out: its header would
+                // point at data the archive written does not hold.
+                runWarnings_.push_back("\"" + items.Ref(i).Name +
+                                       "\": left out of the archive, as its data could not be "
+                                       "copied: " +
+                                       copyFault);
+                skippedFiles_.push_back(items.Ref(i).Name);
+                items.Delete(i);
+                continue;
             }
             if (add && !added && !cancel_) {
                 // A new entry that could not be written is dropped; a replaced
@@ -983,13 +993,15 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     tempCopy.ReadBuffer(localName.data(), localName.size());
     std::vector<uint8_t> localExtra(local.ExtraLength);
     tempCopy.ReadBuffer(localExtra.data(), localExtra.size());
-    // Entries written with a data descriptor keep it behind their data.
-    if (local.Flags & 8) {
-        tempCopy.Seek(from + 30 + local.NameLength + local.ExtraLength + dataSize);
-        uint32_t signature = 0;
-        bool signed_ = tempCopy.Read(&signature, 4) == 4 && signature == kDescriptorSig;
-        dataSize += (signed_ ? 4 : 0) + (old.HasZip64 ? 20 : 12);
-    }
+    // The local header's flags tell a reader whether a data descriptor
+    // follows the data (and what the check byte of an encrypted entry is
+    // made of): the copy has a descriptor exactly where they announce one,
+    // and the central header's flags are made to say the same. The
+    // descriptor is written anew from the central header's values, as the
+    // bytes behind the data need not be one where one header alone
+    // announces it, nor be whole.
+    const bool descriptor = local.Flags & 8;
+    item.Header.Flags = static_cast<uint16_t>((item.Header.Flags & ~8) | (local.Flags & 8));
     bool renamed = old.Name != item.Name;
     std::string writtenName = localName;
     if (renamed) {
@@ -999,12 +1011,11 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
         local.NameLength = static_cast<uint16_t>(writtenName.size());
     }
     // The local header is copied as it was (its name aside), and what is
-    // wrong with it stays wrong in the archive written: the update says so.
-    for (const std::string& fault :
-         LocalHeaderFaults(item, {local, writtenName, localExtra}, NameFieldOf(item),
-                           FormatFlag == 1 ? kLocalSig : kAltLocalSig))
-        runWarnings_.push_back("\"" + item.Name +
-                               "\": copied with its local header as it was: " + fault);
+    // wrong with it stays wrong in the archive written: the update says so
+    // once the copy is written.
+    const std::vector<std::string> faults =
+        LocalHeaderFaults(item, {local, writtenName, localExtra}, NameFieldOf(item),
+                          FormatFlag == 1 ? kLocalSig : kAltLocalSig);
     int64_t offset = Stream().Position();
     Stream().WriteBuffer(&local, sizeof local);
     Stream().WriteBuffer(writtenName.data(), writtenName.size());
@@ -1012,6 +1023,22 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
     tempCopy.Seek(from + 30 + static_cast<int64_t>(localName.size()) + local.ExtraLength);
     if (Stream().CopyFrom(tempCopy, dataSize) != dataSize)
         throw EZVException(46, this);
+    if (descriptor) {
+        // Sizes of 8 bytes follow a local Zip64 block, and any size that
+        // needs them.
+        const bool wide = HasZip64Block(localExtra) || item.CompressedSize() >= kFull32 ||
+                          item.UncompressedSize() >= kFull32;
+        std::vector<uint8_t> bytes;
+        auto put = [&bytes](uint64_t value, size_t count) {
+            for (size_t i = 0; i < count; ++i)
+                bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        };
+        put(kDescriptorSig, 4);
+        put(item.Header.Crc32, 4);
+        put(item.CompressedSize(), wide ? 8 : 4);
+        put(item.UncompressedSize(), wide ? 8 : 4);
+        Stream().WriteBuffer(bytes.data(), bytes.size());
+    }
     if (static_cast<uint64_t>(offset) >= kFull32 || item.Header.LocalHeaderOffset == kFull32) {
         if (Zip64Mode == TZip64Mode::zmDisabled && static_cast<uint64_t>(offset) >= kFull32)
             throw EZVException(43, this, item.Name);
@@ -1022,6 +1049,9 @@ void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t t
         item.Header.LocalHeaderOffset = static_cast<uint32_t>(offset);
     }
     item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
+    for (const std::string& fault : faults)
+        runWarnings_.push_back("\"" + item.Name +
+                               "\": copied with its local header as it was: " + fault);
 }
 
 // ---- volumes ------------------------------------------------------------

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -95,7 +98,8 @@ const std::map<std::string, std::string> kSmallEntries{
 // A rename is refused, with a message naming the name, when the new name is
 // another entry's (in any case, as entry names compare) or is extracted to
 // the same file or folder as another entry ("./a.txt" beside "a.txt", the
-// file "dir" beside the folder "dir/", the folder "a.txt/" beside the file),
+// file "dir" beside the folder "dir/", the folder "a.txt/" beside the file,
+// "a.txt/b.txt" below the file "a.txt"),
 // leaves the folder it is extracted to or starts with a drive, is empty or
 // holds a NUL, turns an entry with data into a folder, or is longer than a
 // header's 16-bit length counts in the bytes the header stores; so is a
@@ -147,6 +151,9 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"a folder name of a file", "dir/", "a.txt/", kErrEntryNameTaken, "\"a.txt/\""},
         {"added with a folder name of a file", "", "a.txt/", kErrEntryNameTaken, "\"a.txt/\"", ""},
         {"added as a folder with data", "", "newdir/", kErrFolderNameForData, "\"newdir/\""},
+        {"a name below a file", "b.txt", "a.txt/b.txt", kErrEntryNameTaken, "\"a.txt/b.txt\""},
+        {"added below a file in another case", "", "A.TXT/x.txt", kErrEntryNameTaken,
+         "\"A.TXT/x.txt\""},
         {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:\\evil.txt\""},
         {"a drive-relative name", "b.txt", "C:x", kErrUnsafeEntryName, "\"C:x\""},
         {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
@@ -182,9 +189,12 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
 }
 
 // Names an archive already holds in forms other than the ones extraction
-// writes ("./a.txt", "dir\x.txt") take their places too: a rename or an
-// add to a name extracted there is refused with the archive as it was, while
-// a rename of such an entry to its own place is made.
+// writes ("./a.txt", "dir\x.txt") take their places too, and an entry below
+// a folder no entry names ("dir\x.txt" without "dir/") makes that folder: a
+// rename or an add to a name extracted there, to a file at that folder's
+// place, or below a file is refused with the archive as it was, while a
+// rename of such an entry to its own place, or of the one entry below a
+// folder to that folder's place, is made.
 TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
 {
     const std::string kUtf8Name = "caf" + kUtf8E + ".txt";
@@ -201,6 +211,14 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         {"added with \"/\" for the stored backslash", "", "dir/x.txt", kErrEntryNameTaken},
         {"renamed to it in another case", "b.txt", "DIR/X.TXT", kErrEntryNameTaken},
         {"renamed to its own place", "./a.txt", "a.txt", 0},
+        {"added as a file where \"dir\\x.txt\" implies a folder", "", "dir", kErrEntryNameTaken},
+        {"renamed to that folder's place in another case", "b.txt", "DIR", kErrEntryNameTaken},
+        {"added below the file \"./a.txt\"", "", "a.txt/y.txt", kErrEntryNameTaken},
+        {"renamed below it in another case with a backslash", "b.txt", "A.TXT\\y.txt",
+         kErrEntryNameTaken},
+        {"added two levels below a file", "", "dir/x.txt/deep.txt", kErrEntryNameTaken},
+        {"the one entry below a folder renamed to the folder's place", "dir\\x.txt", "dir", 0},
+        {"a file renamed below its own place", "b.txt", "b.txt/c.txt", 0},
         {"added as a UTF-8 name is extracted to", "", "./" + kUtf8Name, kErrEntryNameTaken},
         {"a UTF-8 name renamed to its own place", kUtf8Name, "./" + kUtf8Name, 0},
     };
@@ -718,5 +736,384 @@ TEST(ZipUpdateFaults, AnUpdateAfterBytesBeforeTheFirstEntryKeepsTheFolderEntries
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
                 << Output("unzip -t " + Quote(archive) + " 2>&1");
         }
+    }
+}
+
+namespace {
+
+std::string LittleEndian(uint64_t value, size_t bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes; ++i)
+        text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+uint64_t LittleEndianAt(const std::string& bytes, size_t at, size_t count)
+{
+    uint64_t value = 0;
+    for (size_t i = count; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+// What is wrong with the layout of an archive without Zip64 records or
+// comments, as a reader that walks it from the start sees it: each entry in
+// central-directory order must be its local header, name, extra field and
+// data, then a data descriptor (signed or not, of 8-byte sizes after a
+// local Zip64 block) holding the central CRC and sizes exactly where the
+// local flags announce one, and the next entry or the directory right
+// behind; the local and central flags must agree on the descriptor.
+std::vector<std::string> LayoutFaults(const std::string& archive)
+{
+    std::vector<std::string> faults;
+    const size_t end = archive.size() - 22;
+    const size_t count = LittleEndianAt(archive, end + 10, 2);
+    const size_t directory = LittleEndianAt(archive, end + 16, 4);
+    size_t central = directory;
+    size_t expectedAt = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name(archive, central + 46, LittleEndianAt(archive, central + 28, 2));
+        const uint64_t flags = LittleEndianAt(archive, central + 8, 2);
+        const uint64_t crc = LittleEndianAt(archive, central + 16, 4);
+        const uint64_t compressed = LittleEndianAt(archive, central + 20, 4);
+        const uint64_t size = LittleEndianAt(archive, central + 24, 4);
+        const size_t local = LittleEndianAt(archive, central + 42, 4);
+        central += 46 + name.size() + LittleEndianAt(archive, central + 30, 2) +
+                   LittleEndianAt(archive, central + 32, 2);
+        if (local != expectedAt)
+            faults.push_back(name + ": local header at " + std::to_string(local) + ", not " +
+                             std::to_string(expectedAt));
+        const uint64_t localFlags = LittleEndianAt(archive, local + 6, 2);
+        if ((localFlags & 8) != (flags & 8))
+            faults.push_back(name + ": local and central flags differ on the descriptor");
+        const size_t extraLength = LittleEndianAt(archive, local + 28, 2);
+        const std::string extra(archive, local + 30 + LittleEndianAt(archive, local + 26, 2),
+                                extraLength);
+        size_t at = local + 30 + LittleEndianAt(archive, local + 26, 2) + extraLength + compressed;
+        if (localFlags & 8) {
+            const bool wide = extra.size() >= 2 && LittleEndianAt(extra, 0, 2) == 1;
+            if (LittleEndianAt(archive, at, 4) == 0x08074B50)
+                at += 4;
+            if (LittleEndianAt(archive, at, 4) != crc ||
+                LittleEndianAt(archive, at + 4, wide ? 8 : 4) != compressed ||
+                LittleEndianAt(archive, at + (wide ? 12 : 8), wide ? 8 : 4) != size)
+                faults.push_back(name + ": the descriptor does not hold the central values");
+            at += wide ? 20 : 12;
+        }
+        expectedAt = at;
+    }
+    if (expectedAt != directory)
+        faults.push_back("the directory at " + std::to_string(directory) + ", not " +
+                         std::to_string(expectedAt));
+    return faults;
+}
+
+// A data descriptor of the entry: its signature (when `signed_`), CRC and
+// sizes, of 8 bytes each when `wide`.
+std::string DescriptorOf(const HandEntry& entry, bool signed_, bool wide)
+{
+    return (signed_ ? LittleEndian(0x08074B50, 4) : "") + LittleEndian(entry.crc, 4) +
+           LittleEndian(entry.data.size(), wide ? 8 : 4) +
+           LittleEndian(entry.declaredSize, wide ? 8 : 4);
+}
+
+} // namespace
+
+// An update copies an entry with a data descriptor as a sound entry: its
+// data, then a descriptor written from the central header's values where the
+// local header announces one, and nothing where it does not; the central
+// header's flags then say the same. The bytes behind the data are not taken
+// for a descriptor on the local header's word, nor left behind on the
+// central header's. A walk through the archive finds every byte in its
+// place, and another reader finds the archive sound.
+TEST(ZipUpdateFaults, ACopiedEntryWithADataDescriptorIsWrittenSound)
+{
+    struct Row {
+        const char* label;
+        uint16_t centralFlags;
+        uint16_t localFlags;
+        bool signed_;      // the descriptor behind the data has its signature
+        bool wide;         // ... has sizes of 8 bytes (a Zip64 block in the local header)
+        bool present;      // a descriptor lies behind the data
+        bool last = false; // the entry is the last before the central directory
+    };
+    const Row rows[] = {
+        {"a descriptor in both headers' flags", 8, 8, true, false, true},
+        {"a descriptor without its signature", 8, 8, false, false, true},
+        {"a descriptor of 8-byte sizes after a local Zip64 block", 8, 8, true, true, true},
+        {"only the local flags announce a descriptor, none is there", 0, 8, true, false, false},
+        {"the same, for the last entry", 0, 8, true, false, false, true},
+        {"only the central flags announce the descriptor that is there", 8, 0, true, false, true},
+        {"the same, for the last entry", 8, 0, true, false, true, true},
+    };
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("d.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        HandEntry entry = DeflatedEntry("d.txt", SampleData(900, 7));
+        entry.flags = row.centralFlags;
+        entry.localFlags = row.localFlags;
+        if (row.wide)
+            entry.localExtra = ExtraBlock(1, LittleEndian(entry.declaredSize, 8) +
+                                                 LittleEndian(entry.data.size(), 8));
+        if (row.present)
+            entry.afterData = DescriptorOf(entry, row.signed_, row.wide);
+        std::vector<HandEntry> entries{StoredEntry("x.txt", "xray"), entry};
+        if (!row.last)
+            entries.push_back(StoredEntry("c.txt", "charlie"));
+        WriteFile(archive, BuildArchive(entries));
+        std::vector<std::string> warnings;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.DeleteFiles("x.txt");
+            warnings = vault.Warnings();
+            vault.CloseZip();
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{});
+        EXPECT_EQ(LayoutFaults(ReadFile(archive)), std::vector<std::string>{});
+        std::map<std::string, std::string> expected{{"d.txt", SampleData(900, 7)}};
+        if (!row.last)
+            expected["c.txt"] = "charlie";
+        EXPECT_EQ(Digest(EntriesOf(archive)), Digest(expected));
+        if (HaveInfoZip()) {
+            const std::string said = Output("unzip -t " + Quote(archive) + " 2>&1");
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0) << said;
+            EXPECT_EQ(said.find("warning"), std::string::npos) << said;
+        }
+    }
+}
+
+// An entry whose copy fails (here the second of two entries named "a.txt",
+// whose data the update cannot tell from the first one's) is offered to the
+// failure handler. Skipped, at once or after retries, it is left out of the
+// archive written, named once in a warning and among the skipped files: no
+// header is written for data that is not there, and every other entry and
+// the archive's layout stay sound. Aborted, the archive stays as it was.
+TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
+{
+    struct Row {
+        const char* label;
+        std::vector<TZVAction> answers; // the handler's answers, in turn
+    };
+    const Row rows[] = {
+        {"skipped", {TZVAction::aaSkip}},
+        {"retried twice, then skipped",
+         {TZVAction::aaRetry, TZVAction::aaRetry, TZVAction::aaSkip}},
+        {"aborted", {TZVAction::aaAbort}},
+    };
+    const std::string original =
+        BuildArchive({StoredEntry("a.txt", "first"), StoredEntry("b.txt", "second"),
+                      StoredEntry("a.txt", "another"), StoredEntry("c.txt", "charlie")});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("s.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        const bool aborted = row.answers.back() == TZVAction::aaAbort;
+        std::vector<std::string> failed;
+        std::vector<std::string> warnings;
+        std::vector<std::string> skipped;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string& name,
+                                             TZVProcessOperation, int32_t, int32_t,
+                                             const std::string&, TZVAction& action) {
+                action = failed.size() < row.answers.size() ? row.answers[failed.size()]
+                                                            : TZVAction::aaAbort;
+                failed.push_back(name);
+            };
+            vault.OpenZip();
+            vault.DeleteFiles("b.txt");
+            warnings = vault.Warnings();
+            skipped = vault.SkippedFiles();
+            vault.CloseZip();
+        }
+        EXPECT_EQ(failed, std::vector<std::string>(row.answers.size(), "a.txt"));
+        if (aborted) {
+            EXPECT_TRUE(ReadFile(archive) == original);
+            continue;
+        }
+        EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(!warnings.empty() &&
+                    warnings[0].rfind("\"a.txt\": left out of the archive", 0) == 0)
+            << ::testing::PrintToString(warnings);
+        EXPECT_EQ(skipped, std::vector<std::string>{"a.txt"});
+        const std::string written = ReadFile(archive);
+        EXPECT_EQ(LayoutFaults(written), std::vector<std::string>{});
+        EXPECT_EQ(EntriesOf(archive),
+                  (std::map<std::string, std::string>{{"a.txt", "first"}, {"c.txt", "charlie"}}));
+        TZipVault reread;
+        reread.FileName = archive;
+        reread.OpenZip();
+        EXPECT_EQ(reread.Count(), 2);
+        reread.CloseZip();
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+        }
+    }
+}
+
+namespace {
+
+// A stream whose bytes are kept in pages where they were written, the rest
+// reading as zeros: an archive of more than 4 GiB in a few pages of memory.
+class SparseStream : public TZVStream {
+public:
+    size_t Read(void* buffer, size_t count) override
+    {
+        count = static_cast<size_t>(
+            std::clamp<int64_t>(size_ - position_, 0, static_cast<int64_t>(count)));
+        Visit(buffer, count, false);
+        return count;
+    }
+    size_t Write(const void* buffer, size_t count) override
+    {
+        Visit(const_cast<void*>(buffer), count, true);
+        size_ = std::max(size_, position_);
+        return count;
+    }
+    int64_t Seek(int64_t position) override { return position_ = position; }
+    int64_t Position() const override { return position_; }
+    int64_t Size() const override { return size_; }
+    void SetSize(int64_t size) override
+    {
+        pages_.erase(pages_.lower_bound((size + kPage - 1) / kPage), pages_.end());
+        const auto partial = pages_.find(size / kPage);
+        if (partial != pages_.end())
+            std::fill(partial->second.begin() + size % kPage, partial->second.end(), 0);
+        size_ = size;
+    }
+
+private:
+    static constexpr int64_t kPage = 1 << 16;
+
+    // Copies between the buffer and the pages from the position on.
+    void Visit(void* buffer, size_t count, bool writing)
+    {
+        auto* bytes = static_cast<uint8_t*>(buffer);
+        for (size_t done = 0; done < count;) {
+            const int64_t at = position_ + static_cast<int64_t>(done);
+            const auto inPage = static_cast<size_t>(at % kPage);
+            const size_t n = std::min(count - done, static_cast<size_t>(kPage) - inPage);
+            auto page = pages_.find(at / kPage);
+            if (writing && page == pages_.end())
+                page = pages_.emplace(at / kPage, std::vector<uint8_t>(kPage)).first;
+            if (writing)
+                std::copy_n(bytes + done, n, page->second.begin() + static_cast<long>(inPage));
+            else if (page == pages_.end())
+                std::fill_n(bytes + done, n, 0);
+            else
+                std::copy_n(page->second.begin() + static_cast<long>(inPage), n, bytes + done);
+            done += n;
+        }
+        position_ += static_cast<int64_t>(count);
+    }
+
+    std::map<int64_t, std::vector<uint8_t>> pages_;
+    int64_t position_ = 0;
+    int64_t size_ = 0;
+};
+
+// A local or central header of a stored entry, with an extra field.
+std::string HeaderOf(bool central, const std::string& name, uint32_t crc, uint32_t size,
+                     uint32_t offset = 0, const std::string& extra = "")
+{
+    std::string header = LittleEndian(central ? 0x02014B50 : 0x04034B50, 4);
+    if (central)
+        header += LittleEndian(20, 2);
+    header += LittleEndian(20, 2) + LittleEndian(0, 4) + LittleEndian(0x5A216000, 4) +
+              LittleEndian(crc, 4) + LittleEndian(size, 4) + LittleEndian(size, 4) +
+              LittleEndian(name.size(), 2) + LittleEndian(extra.size(), 2);
+    if (central)
+        header += LittleEndian(0, 6) + LittleEndian(0x20, 4) + LittleEndian(offset, 4);
+    return header + name + extra;
+}
+
+} // namespace
+
+// A copy that fails once its local header was checked says what it copied
+// as it was only for a copy written: retried, once (the warnings of the
+// failed attempt are dropped); skipped, not at all, the entry being left
+// out. Here the copy of a renamed entry lies past 4 GiB while Zip64 values
+// may not be written; a retry is made with them allowed.
+TEST(ZipUpdateFaults, ACopyRetriedAfterAFailureGivesItsWarningsOnce)
+{
+    // "big.bin": 0xFFFFFFF0 zero bytes (its CRC is not read here); then
+    // "d.txt", past 4 GiB, whose local header has a CRC other than its
+    // central one; the directory, and the Zip64 end records that place it.
+    constexpr uint32_t kBig = 0xFFFFFFF0;
+    const uint32_t crc = Crc("delta");
+    const std::string head = HeaderOf(false, "big.bin", 0, kBig);
+    const uint64_t localOfD = head.size() + uint64_t{kBig};
+    const std::string localD = HeaderOf(false, "d.txt", crc ^ 1, 5) + "delta";
+    const std::string directory =
+        HeaderOf(true, "big.bin", 0, kBig) +
+        HeaderOf(true, "d.txt", crc, 5, 0xFFFFFFFF, ExtraBlock(1, LittleEndian(localOfD, 8)));
+    const uint64_t directoryAt = localOfD + localD.size();
+    const uint64_t zip64EndAt = directoryAt + directory.size();
+    const std::string tail =
+        localD + directory + LittleEndian(0x06064B50, 4) + LittleEndian(44, 8) +
+        LittleEndian(45, 2) + LittleEndian(45, 2) + LittleEndian(0, 8) + LittleEndian(2, 8) +
+        LittleEndian(2, 8) + LittleEndian(directory.size(), 8) + LittleEndian(directoryAt, 8) +
+        LittleEndian(0x07064B50, 4) + LittleEndian(0, 4) + LittleEndian(zip64EndAt, 8) +
+        LittleEndian(1, 4) + LittleEndian(0x06054B50, 4) + LittleEndian(0, 4) + LittleEndian(2, 2) +
+        LittleEndian(2, 2) + LittleEndian(directory.size(), 4) + LittleEndian(0xFFFFFFFF, 4) +
+        LittleEndian(0, 2);
+    char crcs[64];
+    std::snprintf(crcs, sizeof crcs, "CRC %08x (central %08x)", crc ^ 1, crc);
+    const std::string copiedAsItWas = "\"e.txt\": copied with its local header as it was: the "
+                                      "local header differs from the central directory: " +
+                                      std::string(crcs) +
+                                      "; the central directory's values are used";
+    struct Row {
+        const char* label;
+        TZVAction answer;
+    };
+    const Row rows[] = {{"retried with Zip64 values allowed", TZVAction::aaRetry},
+                        {"skipped", TZVAction::aaSkip}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SparseStream stream;
+        stream.WriteBuffer(head.data(), head.size());
+        stream.Seek(static_cast<int64_t>(localOfD));
+        stream.WriteBuffer(tail.data(), tail.size());
+        TZipVault vault;
+        vault.OpenZipStream(stream);
+        ASSERT_EQ(vault.Count(), 2);
+        EXPECT_EQ(vault.Warnings(), std::vector<std::string>{});
+        vault.Zip64Mode = TZip64Mode::zmDisabled;
+        std::vector<int32_t> failures;
+        vault.OnProcessFileFailure = [&](TZVBaseArchiver& sender, const std::string&,
+                                         TZVProcessOperation, int32_t native, int32_t,
+                                         const std::string&, TZVAction& action) {
+            failures.push_back(native);
+            sender.Zip64Mode = TZip64Mode::zmAuto;
+            action = failures.size() < 2 ? row.answer : TZVAction::aaAbort;
+        };
+        vault.RenameEntry("d.txt", "e.txt");
+        EXPECT_EQ(failures, std::vector<int32_t>{43});
+        const std::vector<std::string> warnings = vault.Warnings();
+        if (row.answer == TZVAction::aaSkip) {
+            EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_TRUE(!warnings.empty() &&
+                        warnings[0].rfind("\"e.txt\": left out of the archive", 0) == 0)
+                << ::testing::PrintToString(warnings);
+            EXPECT_EQ(vault.Count(), 1);
+            vault.CloseZip();
+            continue;
+        }
+        EXPECT_EQ(warnings, std::vector<std::string>{copiedAsItWas});
+        ASSERT_EQ(vault.Count(), 2);
+        EXPECT_EQ(vault.Entry(1).Name, "e.txt");
+        EXPECT_EQ(vault.Entry(1).LocalHeaderOffset(), localOfD);
+        TZVMemoryStream data;
+        vault.ExtractEntryToStream(1, data);
+        EXPECT_EQ(std::string(data.Bytes().begin(), data.Bytes().end()), "delta");
+        vault.CloseZip();
     }
 }

@@ -186,7 +186,7 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
         uint32_t offset = static_cast<uint32_t>(out.size());
         Put32(out, 0x04034B50);
         Put16(out, 20);
-        Put16(out, e.flags);
+        Put16(out, e.localFlags >= 0 ? static_cast<uint32_t>(e.localFlags) : e.flags);
         Put16(out, e.method);
         Put16(out, 0x6000); // 12:00
         Put16(out, 0x5A21); // 2025-01-01
@@ -194,10 +194,11 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
         Put32(out, static_cast<uint32_t>(e.data.size()));
         Put32(out, e.declaredSize);
         Put16(out, static_cast<uint32_t>(e.name.size()));
-        Put16(out, static_cast<uint32_t>(e.extra.size()));
+        Put16(out, static_cast<uint32_t>(e.extra.size() + e.localExtra.size()));
         out += e.name;
-        out += e.extra;
+        out += e.extra + e.localExtra;
         out += e.data;
+        out += e.afterData;
         Put32(central, 0x02014B50);
         Put16(central, e.versionMadeBy);
         Put16(central, 20);

@@ -42,6 +42,9 @@ struct HandEntry {
     uint32_t externalAttributes = 0x20;
     uint16_t versionMadeBy = 20; // host system in the high byte (3: Unix)
     std::string extra;           // the extra field, in both headers
+    int32_t localFlags = -1;     // the local header's flags where not `flags`
+    std::string localExtra;      // added to the local header's extra field
+    std::string afterData;       // written behind the data (a data descriptor)
 };
 
 // A stored entry with correct sizes and CRC.

@@ -750,8 +750,7 @@ std::string AutoSaveNameFor(TWorld& world, const std::string& folder)
         return *name;
     throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
                         " autosaves of other games named \"" + stem +
-                        "\"; none of them is "
-                        "replaced");
+                        "\"; none of them is replaced");
 }
 
 std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::string& folder,

@@ -61,11 +61,6 @@ struct TGameRun {
     // other game's save.
     std::string OwnSaveName;
     std::string OwnSaveCrc;
-    // The same for the game's last autosave: games of one name (one seed,
-    // company and start date) share an autosave name, and one must not
-    // write over the other's autosave.
-    std::string OwnAutoSaveName;
-    std::string OwnAutoSaveCrc;
     // The record file (its name on disk) this game was loaded from and its
     // CRC-32 line: the game's own earlier save while it still holds that, so
     // the game's next save under its name may replace it.

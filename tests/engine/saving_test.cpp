@@ -342,29 +342,41 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
     EXPECT_NE(boxes[0].text.find("cannot be created"), std::string::npos) << boxes[0].text;
 }
 
-// Games of one name (one seed, company and start date, as headless runs
-// make them) autosaved into one folder: an autosave writes over the game's
-// own autosave, the one it wrote last or the one it was loaded from, as it
-// left it, and over no other game's; it takes a name of its own then.
+// Autosaves into one folder: an autosave writes over a save of its game
+// under its name (its autosave of an earlier year or session, or the one it
+// was loaded from) and over no other game's save whose name comes out as
+// the same file name; it takes a name of its own then, and keeps it.
 TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
 {
-    const std::string autosave = "Acme 1980 week 01 game 0000002A autosave.sav";
-    const std::string second = "Acme 1980 week 01 game 0000002A autosave 2.sav";
+    const std::string gameName = "Acme 1980 week 01 game 0000002A";
+    const std::string autosave = gameName + " autosave.sav";
+    const std::string second = gameName + " autosave 2.sav";
     const struct {
         const char* what;
-        bool otherBefore;  // another game of the name autosaved before this one
+        const char* other; // the game of a save written under the autosave's name
+        bool otherBefore;  // that save was there before this game's first autosave
         bool loaded;       // this game was loaded from its autosave
-        bool otherBetween; // another game's autosave wrote over this one's
         std::vector<std::string> files;
         std::string mine; // the file of this game's last autosave
     } cases[] = {
-        {"this game's own autosave", false, false, false, {autosave}, autosave},
-        {"the autosave the game was loaded from", false, true, false, {autosave}, autosave},
-        {"another game's autosave of one name", true, false, false, {autosave, second}, second},
-        {"its own autosave written over by another game's since",
-         false,
-         false,
+        {"this game's own autosave", nullptr, false, false, {autosave}, autosave},
+        {"the autosave the game was loaded from", nullptr, false, true, {autosave}, autosave},
+        {"its autosave of another session, loaded from a save of its own since",
+         "Acme 1980 week 01 game 0000002A",
          true,
+         false,
+         {autosave},
+         autosave},
+        {"another game's save under the autosave's name",
+         "Acme 1980 week 01 game 0000002B",
+         true,
+         false,
+         {autosave, second},
+         second},
+        {"its own autosave written over by another game's since",
+         "Acme 1980 week 01 game 0000002B",
+         false,
+         false,
          {autosave, second},
          second},
     };
@@ -373,20 +385,21 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
         fs::remove_all(SavedGamesFolder());
         W().Run = TGameRun{};
         W().Run.Phase = TGamePhase::Playing;
-        W().Run.GameName = "Acme 1980 week 01 game 0000002A";
+        W().Run.GameName = gameName;
+        const bool otherGame = c.other != nullptr && c.other != gameName;
         std::string otherBytes;
-        // Another program's autosave of a game of the name (the program
-        // or its build may not know this one's).
-        auto otherGameAutosaves = [&] {
+        // Another program's save of the game named under the autosave's
+        // name (the program or its build may not know this session's).
+        auto otherSaves = [&] {
             auto other = TWorld::Create();
             other->GameState.CompanyName = "Acme";
             other->GameState.Cash = 777;
-            other->Run.GameName = W().Run.GameName;
+            other->Run.GameName = c.other;
             SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), autosave);
             ASSERT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, otherBytes));
         };
-        if (c.otherBefore)
-            otherGameAutosaves();
+        if (c.other && c.otherBefore)
+            otherSaves();
         SetDate(1982, 52);
         S().Cash = 1982;
         if (c.loaded) {
@@ -395,10 +408,13 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
         } else {
             ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
         }
-        if (c.otherBetween)
-            otherGameAutosaves();
+        if (c.other && !c.otherBefore)
+            otherSaves();
         SetDate(1983, 52);
         S().Cash = 1983;
+        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
+        SetDate(1984, 52);
+        S().Cash = 1984;
         ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
 
         EXPECT_EQ(W().Program.SaveGameName, c.mine);
@@ -407,11 +423,11 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
         EXPECT_EQ(SavedFiles(), files);
         auto mine = TWorld::Create();
         LoadSavedGame(*mine, SavedGamesFolder(), c.mine);
-        EXPECT_EQ(mine->GameState.Cash, 1983);
-        if (!otherBytes.empty()) {
+        EXPECT_EQ(mine->GameState.Cash, 1984);
+        if (otherGame) {
             std::string now;
             EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, now));
-            EXPECT_TRUE(now == otherBytes) << "the other game's autosave changed";
+            EXPECT_TRUE(now == otherBytes) << "the other game's save changed";
         }
     }
 }
@@ -449,8 +465,11 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
         S().CompanyName = "Krak\xF3w";
         SetDate(1982, 52);
         S().Cash = 1982;
-        // As an older build wrote it: under the name's code-page bytes.
+        // As an older build wrote it: under the name's code-page bytes; by
+        // another game, one whose name comes out as the same file name.
+        W().Run.GameName = c.loadedFromIt ? gameName : gameName + "B";
         SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), oneByte);
+        W().Run.GameName = gameName;
         for (const std::string& suffix : suffixes)
             fs::rename(SavedGamesFolder() + utf8 + suffix, SavedGamesFolder() + oneByte + suffix);
         if (c.loadedFromIt)

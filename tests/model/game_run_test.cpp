@@ -43,8 +43,6 @@ std::vector<RunValue> RunValues()
         numbered("CatchUpTargetYear", S::Game, World().Run.CatchUpTargetYear, 1980, 1995),
         text("OwnSaveName", S::Game, World().Run.OwnSaveName),
         text("OwnSaveCrc", S::Game, World().Run.OwnSaveCrc),
-        text("OwnAutoSaveName", S::Game, World().Run.OwnAutoSaveName),
-        text("OwnAutoSaveCrc", S::Game, World().Run.OwnAutoSaveCrc),
         text("LoadedSaveName", S::Game, World().Run.LoadedSaveName),
         text("LoadedSaveCrc", S::Game, World().Run.LoadedSaveCrc),
         numbered("FastForward", S::Game, World().Run.FastForward, 0, 1),

@@ -623,12 +623,17 @@ namespace {
 
 // The CRC-32 line of the check file of a record path; empty when it cannot
 // be read.
-std::string CrcLineAt(const std::string& recordPath)
+std::string CheckLineAt(const std::string& recordPath, size_t number)
 {
     std::string text;
     if (!ReadWholeFile(CheckFilePath(recordPath), text, MaxCompanionFileBytes))
         return {};
-    return LineOf(SplitLines(text), 2);
+    return LineOf(SplitLines(text), number);
+}
+
+std::string CrcLineAt(const std::string& recordPath)
+{
+    return CheckLineAt(recordPath, 2);
 }
 
 } // namespace
@@ -684,14 +689,22 @@ bool OwnSaveAt(const std::string& recordPath, std::initializer_list<TOwnFile> ow
     return false;
 }
 
+// The save at the path is of the game named: its check file says so.
+bool SaveOfGameAt(const std::string& recordPath, const std::string& gameName)
+{
+    return !gameName.empty() &&
+           CheckLineAt(recordPath, 1) == CheckFileFirstLine + std::string(GameNameMark) + gameName;
+}
+
 // Whether a save of this game may write under the name: whatever of that
 // name is in the folder, under the UTF-8 name or the code-page bytes, is
-// one of the game's own files as the game wrote or loaded it.
+// one of the game's own files as the game wrote or loaded it, or, where a
+// game's name is given, a save of that game.
 bool FreeForThisGame(const std::string& folder, const std::string& name,
-                     std::initializer_list<TOwnFile> own)
+                     std::initializer_list<TOwnFile> own, const std::string& gameName = {})
 {
     for (const std::string& path : SpellingsOf(folder, name))
-        if (SaveAt(path) && !OwnSaveAt(path, own))
+        if (SaveAt(path) && !OwnSaveAt(path, own) && !SaveOfGameAt(path, gameName))
             return false;
     return true;
 }
@@ -702,12 +715,13 @@ constexpr int MaxSaveNameTries = 1000;
 
 // The first of "<stem>.sav", "<stem> 2.sav", ... that is free for this game.
 std::optional<std::string> FirstFreeName(const std::string& folder, const std::string& stem,
-                                         std::initializer_list<TOwnFile> own)
+                                         std::initializer_list<TOwnFile> own,
+                                         const std::string& gameName = {})
 {
     for (int number = 1; number <= MaxSaveNameTries; ++number) {
         const std::string name =
             (number == 1 ? stem : stem + " " + std::to_string(number)) + ".sav";
-        if (FreeForThisGame(folder, name, own))
+        if (FreeForThisGame(folder, name, own, gameName))
             return name;
     }
     return std::nullopt;
@@ -737,16 +751,13 @@ std::string AutoSaveNameFor(TWorld& world, const std::string& folder)
 {
     const std::string first = AutoSaveGameName(world);
     const TGameRun& run = world.Run;
-    const std::initializer_list<TOwnFile> own = {{run.OwnAutoSaveName, run.OwnAutoSaveCrc},
-                                                 {run.LoadedSaveName, run.LoadedSaveCrc}};
     const std::string stem = first.substr(0, first.size() - 4);
-    // The file the game's last autosave wrote, whichever of the game's
-    // autosave names it took, stays its one autosave while it holds what was
-    // written.
-    if (const std::optional<std::string> last = Utf8ToCodePage(run.OwnAutoSaveName);
-        last && last->starts_with(stem) && FreeForThisGame(folder, *last, own))
-        return *last;
-    if (const std::optional<std::string> name = FirstFreeName(folder, stem, own))
+    // A save of this game under the name (its check file names the game, or
+    // it is the save the game was loaded from, unchanged) is its autosave of
+    // an earlier year or session and is replaced; another game's save whose
+    // name comes out as the same file name is kept.
+    if (const std::optional<std::string> name =
+            FirstFreeName(folder, stem, {{run.LoadedSaveName, run.LoadedSaveCrc}}, run.GameName))
         return *name;
     throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
                         " autosaves of other games named \"" + stem +
@@ -783,14 +794,9 @@ std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::stri
             if (::unlink(path.c_str()) != 0 && errno != ENOENT)
                 break; // what is left is listed and loads as an old save of the game
     }
-    const std::string written = std::filesystem::path(recordPath).filename().string();
-    const std::string crc = CrcLineAt(recordPath);
-    if (kind == TOwnSaveKind::AutoSave) {
-        world.Run.OwnAutoSaveName = written;
-        world.Run.OwnAutoSaveCrc = crc;
-    } else {
-        world.Run.OwnSaveName = written;
-        world.Run.OwnSaveCrc = crc;
+    if (kind == TOwnSaveKind::Dated) {
+        world.Run.OwnSaveName = std::filesystem::path(recordPath).filename().string();
+        world.Run.OwnSaveCrc = CrcLineAt(recordPath);
     }
     return name;
 }

@@ -171,12 +171,12 @@ std::string SavedRecordCrc(const std::string& folder, const std::string& name);
 std::string SaveGameNameFor(TWorld& world, const std::string& folder);
 
 // The name the year-end autosave writes this game under in the folder: the
-// file of the game's last autosave while it holds what that wrote; else the
-// game's autosave name (AutoSaveGameName) when no file of that name is there
-// or it is the save the game was loaded from, unchanged; else a name of its
-// own, " 2", " 3", ... added, since games of one name (one seed, company and
-// start date) share that name and one must not replace the other's
-// autosave. Throws SaveGameError when every such name is taken.
+// first of the game's autosave name (AutoSaveGameName), then " 2", " 3",
+// ..., where no file is or a save of this game is (its check file names
+// the game, or it is the save the game was loaded from, unchanged), so the
+// game keeps one autosave and never replaces another game's whose name
+// comes out as the same file name. Throws SaveGameError when every such
+// name is taken.
 std::string AutoSaveNameFor(TWorld& world, const std::string& folder);
 
 // A save the game makes of itself: "Save game" or the year-end autosave.
@@ -185,8 +185,8 @@ enum class TOwnSaveKind { Dated, AutoSave };
 // Writes the world and the inbox into the folder under the name
 // SaveGameNameFor or AutoSaveNameFor chooses, choosing it while holding the
 // folder's lock so that two programs saving at once cannot choose one name,
-// and keeps the file in world.Run as the game's own (OwnSaveName or
-// OwnAutoSaveName). A save of the name's code-page bytes, there only as the
+// and keeps the file of a "Save game" in world.Run as the game's own
+// (OwnSaveName). A save of the name's code-page bytes, there only as the
 // game's own earlier save, is removed once the new save is written, never
 // before. Returns the name; throws SaveGameError as SaveGame does.
 std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::string& folder,

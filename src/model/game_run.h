@@ -55,11 +55,17 @@ struct TGameRun {
     // every save of the game: its autosave is named after it, so one game's
     // autosave never replaces another's.
     std::string GameName;
-    // The file this game's last "Save game" wrote and the CRC-32 line of its
-    // check file then: a later "Save game" may write over that file while it
-    // holds what the game wrote, and over no other game's save.
+    // The record file (its name on disk) this game's last "Save game" wrote
+    // and the CRC-32 line of its check file then: a later "Save game" may
+    // write over that file while it holds what the game wrote, and over no
+    // other game's save.
     std::string OwnSaveName;
     std::string OwnSaveCrc;
+    // The record file (its name on disk) this game was loaded from and its
+    // CRC-32 line: the game's own earlier save while it still holds that, so
+    // the game's next save under its name may replace it.
+    std::string LoadedSaveName;
+    std::string LoadedSaveCrc;
     uint8_t FastForward = 0;     // 1 while fast forward runs
     uint8_t StopFastForward = 0; // 1 when the player or an event asked to stop
     int32_t BuildingBasePrice = 200000;

@@ -23,6 +23,7 @@
 #include "model/crc32.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
+#include "model/money_format.h"
 #include "model/rules/wage_rules.h"
 #include "model/string_table.h"
 #include "model/world.h"
@@ -611,8 +612,9 @@ TEST_F(SavedGameTest, SaveNamesAreUtf8OnDiskAndOldOneByteNamesStillLoad)
 }
 
 // A save of the same letters under both spellings, an old one-byte one and
-// a UTF-8 one, is listed once and loads the one written now.
-TEST_F(SavedGameTest, ANameOnDiskInBothSpellingsIsListedOnceAndLoadsTheUtf8One)
+// a UTF-8 one, is two saves: both are listed, the old one marked, and each
+// name loads its own file.
+TEST_F(SavedGameTest, ANameOnDiskInBothSpellingsListsAndLoadsBothSaves)
 {
     vxtest::TempDir folder;
     const std::string name = "Krak\xF3w.sav";
@@ -623,11 +625,30 @@ TEST_F(SavedGameTest, ANameOnDiskInBothSpellingsIsListedOnceAndLoadsTheUtf8One)
                                 folder.file(name + suffix));
     source->GameState.Cash = 222;
     SaveGame(*source, SampleInbox(), folder.path(), name);
-    EXPECT_TRUE(FileExists(folder.file(name)));
-    EXPECT_EQ(ListSavedGames(folder.path()), std::vector<std::string>{name});
-    auto loaded = TWorld::Create();
-    LoadSavedGame(*loaded, folder.path(), name);
-    EXPECT_EQ(loaded->GameState.Cash, 222);
+    ASSERT_TRUE(FileExists(folder.file(name)));
+    ASSERT_TRUE(FileExists(folder.file("Krak\xC3\xB3w.sav")));
+
+    const std::string old = name + " (old file name)";
+    EXPECT_EQ(ListSavedGames(folder.path()), (std::vector<std::string>{name, old}));
+    const struct {
+        std::string listed;
+        std::string onDisk;
+        int64_t cash;
+    } cases[] = {
+        {name, "Krak\xC3\xB3w.sav", 222},
+        {old, name, 111},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        EXPECT_EQ(SavedGamePath(folder.path(), c.listed), folder.file(c.onDisk));
+        const auto preview = ReadSavePreview(SavedGamePath(folder.path(), c.listed));
+        ASSERT_TRUE(preview.has_value());
+        EXPECT_EQ(preview->money, FormatDollars(c.cash));
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, folder.path(), c.listed);
+        EXPECT_EQ(loaded->GameState.Cash, c.cash);
+        EXPECT_EQ(loaded->Run.LoadedSaveName, c.onDisk);
+    }
 }
 
 // A folder for the saves that cannot be made is refused with the system's

@@ -2,16 +2,24 @@
 // autosave of week 52: the name a save gets, and what the player is told
 // when it fails.
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/saves/save_commands.h"
+#include "engine/saves/save_file_set.h"
 #include "engine/saves/saved_game.h"
 #include "model/file_helpers.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 #include "turn_world_fixture.h"
 
@@ -332,6 +340,224 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
     EXPECT_EQ(boxes[0].caption, "Save failed");
     EXPECT_NE(boxes[0].text.find(temp.path() + "savegame"), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("cannot be created"), std::string::npos) << boxes[0].text;
+}
+
+// Autosaves into one folder: an autosave writes over a save of its game
+// under its name (its autosave of an earlier year or session, or the one it
+// was loaded from) and over no other game's save whose name comes out as
+// the same file name; it takes a name of its own then, and keeps it.
+TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
+{
+    const std::string gameName = "Acme 1980 week 01 game 0000002A";
+    const std::string autosave = gameName + " autosave.sav";
+    const std::string second = gameName + " autosave 2.sav";
+    const struct {
+        const char* what;
+        const char* other; // the game of a save written under the autosave's name
+        bool otherBefore;  // that save was there before this game's first autosave
+        bool loaded;       // this game was loaded from its autosave
+        std::vector<std::string> files;
+        std::string mine; // the file of this game's last autosave
+    } cases[] = {
+        {"this game's own autosave", nullptr, false, false, {autosave}, autosave},
+        {"the autosave the game was loaded from", nullptr, false, true, {autosave}, autosave},
+        {"its autosave of another session, loaded from a save of its own since",
+         "Acme 1980 week 01 game 0000002A",
+         true,
+         false,
+         {autosave},
+         autosave},
+        {"another game's save under the autosave's name",
+         "Acme 1980 week 01 game 0000002B",
+         true,
+         false,
+         {autosave, second},
+         second},
+        {"its own autosave written over by another game's since",
+         "Acme 1980 week 01 game 0000002B",
+         false,
+         false,
+         {autosave, second},
+         second},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(SavedGamesFolder());
+        W().Run = TGameRun{};
+        W().Run.Phase = TGamePhase::Playing;
+        W().Run.GameName = gameName;
+        const bool otherGame = c.other != nullptr && c.other != gameName;
+        std::string otherBytes;
+        // Another program's save of the game named under the autosave's
+        // name (the program or its build may not know this session's).
+        auto otherSaves = [&] {
+            auto other = TWorld::Create();
+            other->GameState.CompanyName = "Acme";
+            other->GameState.Cash = 777;
+            other->Run.GameName = c.other;
+            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), autosave);
+            ASSERT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, otherBytes));
+        };
+        if (c.other && c.otherBefore)
+            otherSaves();
+        SetDate(1982, 52);
+        S().Cash = 1982;
+        if (c.loaded) {
+            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), autosave);
+            LoadSavedGame(W(), SavedGamesFolder(), autosave);
+        } else {
+            ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
+        }
+        if (c.other && !c.otherBefore)
+            otherSaves();
+        SetDate(1983, 52);
+        S().Cash = 1983;
+        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
+        SetDate(1984, 52);
+        S().Cash = 1984;
+        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
+
+        EXPECT_EQ(W().Program.SaveGameName, c.mine);
+        std::vector<std::string> files = c.files;
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(SavedFiles(), files);
+        auto mine = TWorld::Create();
+        LoadSavedGame(*mine, SavedGamesFolder(), c.mine);
+        EXPECT_EQ(mine->GameState.Cash, 1984);
+        if (otherGame) {
+            std::string now;
+            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, now));
+            EXPECT_TRUE(now == otherBytes) << "the other game's save changed";
+        }
+    }
+}
+
+// A game's own earlier save under the old one-byte spelling of the name it
+// saves under now (here the autosave an older build wrote, which the game
+// was loaded from) is removed once the save under the UTF-8 name is
+// written, and kept when that save fails; another game's save of that
+// spelling is kept, and the game saves under a name of its own.
+TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
+{
+    const std::string gameName = "Krak\xF3w 1980 week 01 game 0000002A";
+    const std::string oneByte = gameName + " autosave.sav";
+    const std::string utf8 = CodePageToUtf8(oneByte);
+    const std::string utf8Second = CodePageToUtf8(gameName + " autosave 2.sav");
+    const std::vector<std::string> suffixes = {"", ".tem", ".nfo", "_INbox.txt"};
+    const struct {
+        const char* what;
+        bool loadedFromIt; // else another game's save of that name
+        bool saveFails;    // the new save cannot be written
+        bool saved;        // AutoSaveGameNow succeeds
+        std::vector<std::string> files;
+        int64_t oneByteCash; // what the one-byte save holds, if kept
+    } cases[] = {
+        {"the game's own, saved", true, false, true, {utf8}, 0},
+        {"the game's own, the save failing", true, true, false, {oneByte}, 1982},
+        {"another game's", false, false, true, {oneByte, utf8Second}, 1982},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(SavedGamesFolder());
+        W().Run = TGameRun{};
+        W().Run.Phase = TGamePhase::Playing;
+        W().Run.GameName = gameName;
+        S().CompanyName = "Krak\xF3w";
+        SetDate(1982, 52);
+        S().Cash = 1982;
+        // As an older build wrote it: under the name's code-page bytes; by
+        // another game, one whose name comes out as the same file name.
+        W().Run.GameName = c.loadedFromIt ? gameName : gameName + "B";
+        SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), oneByte);
+        W().Run.GameName = gameName;
+        for (const std::string& suffix : suffixes)
+            fs::rename(SavedGamesFolder() + utf8 + suffix, SavedGamesFolder() + oneByte + suffix);
+        if (c.loadedFromIt)
+            LoadSavedGame(W(), SavedGamesFolder(), oneByte);
+        if (c.saveFails) // a folder where the new save's inbox file goes
+            fs::create_directory(SavedGamesFolder() + utf8 + "_INbox.txt");
+
+        SetDate(1983, 52);
+        S().Cash = 1983;
+        EXPECT_EQ(AutoSaveGameNow(W(), W().Run.Inbox).Ok, c.saved);
+        std::vector<std::string> files = c.files;
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(SavedFiles(), files);
+        for (const std::string& suffix : suffixes)
+            EXPECT_EQ(fs::exists(SavedGamesFolder() + oneByte + suffix), c.oneByteCash != 0)
+                << suffix;
+        if (c.oneByteCash != 0) {
+            auto old = TWorld::Create();
+            LoadSavedGame(*old, SavedGamesFolder(), oneByte);
+            EXPECT_EQ(old->GameState.Cash, c.oneByteCash);
+        }
+        if (c.saved) {
+            auto mine = TWorld::Create();
+            LoadSavedGame(*mine, SavedGamesFolder(), W().Program.SaveGameName);
+            EXPECT_EQ(mine->GameState.Cash, 1983);
+        }
+    }
+}
+
+// Whether a program is waiting for the lock of the folder: the system lists
+// a waiting flock as "-> FLOCK" with the folder's device and inode.
+bool SomeoneWaitsForTheLock(const std::string& folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0)
+        return false;
+    const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Two programs saving into one folder at once: "Save game" chooses its
+// file's name while it holds the folder's lock, so another program's save
+// published while this one waited for the lock is seen and kept, and this
+// game saves under a name of its own.
+TEST_F(Saving, SaveGameChoosesItsNameUnderTheFolderLock)
+{
+    SetDate(1994, 7);
+    const std::string dated = "Acme 1994 week 07.sav";
+    // The other program's save, made ready in a folder of its own.
+    vxtest::TempDir elsewhere;
+    auto other = TWorld::Create();
+    other->GameState.CompanyName = "Acme";
+    other->GameState.Cash = 777;
+    SaveGame(*other, other->Run.Inbox, elsewhere.path(), dated);
+    fs::create_directories(SavedGamesFolder());
+
+    auto otherProgram = std::make_unique<SaveFolderLock>(SavedGamesFolder());
+    std::atomic<bool> done = false;
+    bool savedOk = false;
+    std::string refusal;
+    std::thread saver([&] {
+        const TCommandResult saved = SaveGameNow(W(), W().Run.Inbox);
+        savedOk = saved.Ok;
+        refusal = saved.Text;
+        done = true;
+    });
+    // Until the save waits for the lock (or, wrongly, finished without it).
+    while (!done && !SomeoneWaitsForTheLock(SavedGamesFolder()))
+        std::this_thread::yield();
+    const bool waited = !done;
+    // The other program publishes its save, then lets go of the lock.
+    for (const std::string suffix : {".tem", ".nfo", "_INbox.txt", ""})
+        fs::copy_file(elsewhere.file(dated + suffix), SavedGamesFolder() + dated + suffix,
+                      fs::copy_options::overwrite_existing);
+    otherProgram.reset();
+    saver.join();
+    EXPECT_TRUE(waited) << "the save did not wait for the folder lock";
+    ASSERT_TRUE(savedOk) << refusal;
+    EXPECT_EQ(W().Program.SaveGameName, "Acme 1994 week 07 game 0000002A.sav");
+    std::string kept;
+    std::string written;
+    EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + dated, kept));
+    EXPECT_TRUE(ReadWholeFile(elsewhere.file(dated), written));
+    EXPECT_TRUE(kept == written) << "the other program's save was replaced";
 }
 
 } // namespace

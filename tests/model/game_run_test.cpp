@@ -43,6 +43,8 @@ std::vector<RunValue> RunValues()
         numbered("CatchUpTargetYear", S::Game, World().Run.CatchUpTargetYear, 1980, 1995),
         text("OwnSaveName", S::Game, World().Run.OwnSaveName),
         text("OwnSaveCrc", S::Game, World().Run.OwnSaveCrc),
+        text("LoadedSaveName", S::Game, World().Run.LoadedSaveName),
+        text("LoadedSaveCrc", S::Game, World().Run.LoadedSaveCrc),
         numbered("FastForward", S::Game, World().Run.FastForward, 0, 1),
         numbered("StopFastForward", S::Game, World().Run.StopFastForward, 0, 1),
         numbered("BreakingNewsPending", S::Game, World().Run.BreakingNewsPending, 0, 1),

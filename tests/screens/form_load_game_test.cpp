@@ -219,6 +219,41 @@ TEST_F(LoadGameDialogTest, SavesOfUtf8AndOfOneByteNamesShowTheirLettersAndLoad)
     }
 }
 
+// An old save with a one-byte name and a new one of the same letters with
+// its UTF-8 name are two saves: the list shows both, the old one marked, and
+// each entry previews and loads its own save.
+TEST_F(LoadGameDialogTest, BothSpellingsOfOneNameAreListedAndEachLoadsItsOwnSave)
+{
+    const std::string name = "Krak\xF3w 1994.sav";
+    SaveSample(name, "Krak\xF3w Old", 111, 1993, 5);
+    for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"}) // as an older build
+        std::filesystem::rename(dir.file(CodePageToUtf8(name) + suffix), dir.file(name + suffix));
+    SaveSample(name, "Krak\xF3w New", 222, 1994, 12);
+    const struct {
+        std::string entry;
+        std::string company;
+        int64_t cash;
+    } cases[] = {
+        {name, "Krak\xF3w New", 222},
+        {name + " (old file name)", "Krak\xF3w Old", 111},
+    };
+    ShowDialog();
+    EXPECT_EQ(dialog->Entries(), (std::vector<std::string>{cases[0].entry, cases[1].entry}));
+    for (int entry = 0; entry < 2; ++entry) {
+        const auto& c = cases[entry];
+        SCOPED_TRACE(c.entry);
+        ShowDialog();
+        dialog->Select(entry);
+        EXPECT_EQ(dialog->Label1->Caption(), c.company);
+        ASSERT_TRUE(vxtest::Click(*dialog, "BMPButton7")); // "Load"
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        EXPECT_EQ(dialog->ChosenName, c.entry);
+        ASSERT_TRUE(dialog->ChosenSave.Record);
+        EXPECT_EQ(dialog->ChosenSave.Record->GameState.Cash, c.cash);
+        boxes.clear();
+    }
+}
+
 TEST_F(LoadGameDialogTest, RefusedFilesShowTheirMessageAndKeepTheDialogOpen)
 {
     SaveSample("Changed.sav", "Apex", 1, 1994, 12);

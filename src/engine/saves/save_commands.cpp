@@ -7,14 +7,13 @@
 
 namespace {
 
-TCommandResult SaveGameAs(TWorld& world, const StringTable& inbox, const std::string& name)
+TCommandResult SaveOwn(TWorld& world, const StringTable& inbox, TOwnSaveKind kind)
 {
     try {
-        SaveGame(world, inbox, SavedGamesFolder(), name);
+        world.Program.SaveGameName = SaveOwnGame(world, inbox, SavedGamesFolder(), kind);
     } catch (const SaveGameError& error) {
         return TCommandResult::Refused("Save failed", error.what());
     }
-    world.Program.SaveGameName = name;
     return TCommandResult::Done();
 }
 
@@ -25,19 +24,7 @@ TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
     // Named afresh each time: the current save may be a loaded file whose
     // name tells another date, and it stays as it was. A name another game's
     // save holds is passed over for one of this game's own.
-    const std::string folder = SavedGamesFolder();
-    std::string name;
-    try {
-        name = SaveGameNameFor(world, folder);
-    } catch (const SaveGameError& error) {
-        return TCommandResult::Refused("Save failed", error.what());
-    }
-    TCommandResult saved = SaveGameAs(world, inbox, name);
-    if (saved.Ok) {
-        world.Run.OwnSaveName = name;
-        world.Run.OwnSaveCrc = SavedRecordCrc(folder, name);
-    }
-    return saved;
+    return SaveOwn(world, inbox, TOwnSaveKind::Dated);
 }
 
 std::string SavedGameNotice(const TWorld& world)
@@ -54,5 +41,5 @@ TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox)
     // like every save) each year: a file a year would fill the disk over a
     // long game, and a file a company would let a new game of the same name
     // replace an earlier game's.
-    return SaveGameAs(world, inbox, AutoSaveGameName(world));
+    return SaveOwn(world, inbox, TOwnSaveKind::AutoSave);
 }

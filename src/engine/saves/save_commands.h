@@ -12,10 +12,11 @@ class StringTable;
 // Writes the world and the inbox in the saved-games folder under a name made
 // from the company and the date the game holds (DefaultSaveGameName), or,
 // when another game's save has that name, under a name of this game's own
-// (SaveGameNameFor), and keeps that name as the current save. A save of
-// another date, the loaded one among them, and every other game's save are
-// left alone; the game's own save of the same date is written over. Refused
-// with "Save failed" and the reason when a file cannot be written.
+// (SaveGameNameFor, chosen under the folder's lock: SaveOwnGame), and keeps
+// that name as the current save. A save of another date, the loaded one
+// among them, and every other game's save are left alone; the game's own
+// save of the same date is written over. Refused with "Save failed" and the
+// reason when a file cannot be written.
 TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);
 
 // What the player is told after "Save game" wrote the current save: "Game
@@ -23,6 +24,7 @@ TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox);
 // date alone, since another game's save holds that name.
 std::string SavedGameNotice(const TWorld& world);
 
-// The same under the game's autosave name (AutoSaveGameName), which each
-// autosave of that game, and of no other, writes over.
+// The same under the game's autosave name (AutoSaveNameFor): the game's
+// own autosave is written over each year; another game's of the same name
+// is kept, and this game's goes under a name of its own.
 TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox);

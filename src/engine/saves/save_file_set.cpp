@@ -236,9 +236,20 @@ void WriteSaveSet(const std::string& folder, const std::vector<SaveSetFile>& fil
     for (const SaveSetFile& file : files)
         if (!PlainName(file.name))
             throw SaveGameError("\"" + file.name + "\" is not a valid name for a saved game");
-    const std::string recordPath = Join(folder, files.front().name);
     SaveFolderLock lock(folder);
     RecoverLockedSaveFolder(folder);
+    WriteLockedSaveSet(folder, files, stopAfter);
+}
+
+void WriteLockedSaveSet(const std::string& folder, const std::vector<SaveSetFile>& files,
+                        SaveSetStage stopAfter)
+{
+    if (files.empty())
+        return;
+    for (const SaveSetFile& file : files)
+        if (!PlainName(file.name))
+            throw SaveGameError("\"" + file.name + "\" is not a valid name for a saved game");
+    const std::string recordPath = Join(folder, files.front().name);
     for (const SaveSetFile& file : files)
         if (!Replaceable(Join(folder, file.name)))
             throw SaveGameError("The saved game \"" + recordPath + "\" could not be written: \"" +

@@ -76,3 +76,9 @@ private:
 
 // RecoverSaveFolder for a folder whose lock the caller already holds.
 void RecoverLockedSaveFolder(const std::string& folder);
+
+// WriteSaveSet for a folder whose lock (SaveFolderLock) the caller already
+// holds and has recovered, so that what the caller read of the folder to
+// choose the names still holds when the files are published.
+void WriteLockedSaveSet(const std::string& folder, const std::vector<SaveSetFile>& files,
+                        SaveSetStage stopAfter = SaveSetStage::Published);

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <sys/mman.h>
@@ -158,9 +161,14 @@ bool PathPresent(const std::string& path)
 
 // The record file of save N (a name in the game's code page) as it is on
 // disk: under its UTF-8 name, as saves are written; a save written with the
-// name's code-page bytes is found under those when no UTF-8 one is there.
+// name's code-page bytes is found under those when no UTF-8 one is there,
+// and always by the name ListSavedGames gives it then (OldFileNameMark).
 std::string RecordPath(const std::string& folder, const std::string& name)
 {
+    const std::string_view mark = OldFileNameMark;
+    if (name.size() > mark.size() && name.ends_with(mark))
+        return ResolvePathCase(IncludeBackslash(folder) +
+                               name.substr(0, name.size() - mark.size()));
     const std::string utf8 = ResolvePathCase(IncludeBackslash(folder) + CodePageToUtf8(name));
     if (PathPresent(utf8))
         return utf8;
@@ -369,9 +377,16 @@ std::string SavedGameName(const std::string& firstLine, const TSaveGame& record,
     return GameNameOf(state, state.SavedYear, state.SavedWeek, crc);
 }
 
-// ReadSavedGame, giving the saved game's name too.
+// What ReadNamedSave tells of the save besides its record.
+struct TReadSave {
+    std::string gameName;
+    std::string recordFile; // the record's name on disk
+    std::string crcLine;    // the CRC-32 line of its check file
+};
+
+// ReadSavedGame, telling the saved game's name and file too.
 SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSaveGame& record,
-                        std::string& gameName)
+                        TReadSave& read)
 {
     if (!IsPlainFileName(name))
         return {false, NotValidOldBuild};
@@ -402,9 +417,9 @@ SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSav
                            CheckFilePath(recordPath) +
                            "\" is for saved games of another size than this build writes"};
     uint32_t crc = 0;
-    SaveCheck read = ReadRecordFile(recordPath, record, crc);
-    if (!read.ok)
-        return read;
+    SaveCheck readRecord = ReadRecordFile(recordPath, record, crc);
+    if (!readRecord.ok)
+        return readRecord;
     if (LineOf(lines, 2) != std::to_string(crc))
         return {false, std::string(NotValidChanged) + "\r\n\"" + recordPath + "\" has the CRC-32 " +
                            std::to_string(crc) + "; its check file \"" + checkPath + "\" names " +
@@ -412,7 +427,9 @@ SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSav
     const std::string problem = CheckSaveRecord(record);
     if (!problem.empty())
         return {false, std::string(NotValidChanged) + "\r\n" + problem};
-    gameName = SavedGameName(LineOf(lines, 1), record, crc);
+    read.gameName = SavedGameName(LineOf(lines, 1), record, crc);
+    read.recordFile = recordName;
+    read.crcLine = LineOf(lines, 2);
     return {true, {}};
 }
 
@@ -420,8 +437,8 @@ SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSav
 
 SaveCheck ReadSavedGame(const std::string& folder, const std::string& name, TSaveGame& record)
 {
-    std::string gameName;
-    return ReadNamedSave(folder, name, record, gameName);
+    TReadSave read;
+    return ReadNamedSave(folder, name, record, read);
 }
 
 SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSaveToLoad& save)
@@ -429,9 +446,15 @@ SaveCheck ReadSaveToLoad(const std::string& folder, const std::string& name, TSa
     save.Record = NewRecordBuffer();
     save.Inbox.reset();
     save.GameName.clear();
-    const SaveCheck record = ReadNamedSave(folder, name, *save.Record, save.GameName);
+    save.RecordFile.clear();
+    save.CrcLine.clear();
+    TReadSave read;
+    const SaveCheck record = ReadNamedSave(folder, name, *save.Record, read);
     if (!record.ok)
         return record;
+    save.GameName = read.gameName;
+    save.RecordFile = read.recordFile;
+    save.CrcLine = read.crcLine;
     return ReadSavedInbox(RecordPath(folder, name), save.Inbox);
 }
 
@@ -447,6 +470,8 @@ void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress&
     world.Run.CurrentYear = world.GameState.SavedYear;
     world.Run.CurrentWeek = world.GameState.SavedWeek;
     world.Run.GameName = save.GameName;
+    world.Run.LoadedSaveName = save.RecordFile;
+    world.Run.LoadedSaveCrc = save.CrcLine;
 }
 
 void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
@@ -463,12 +488,10 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
     ApplySaveToLoad(save, world, progress);
 }
 
-void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
-              const std::string& name, SaveSetStage stopAfter)
+namespace {
+
+void MakeSaveFolder(const std::string& folder)
 {
-    if (!IsPlainFileName(name))
-        throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
-    const std::string fileName = EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::error_code isFolderError;
@@ -480,6 +503,21 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
         throw SaveGameError("The folder \"" + folder + "\" for saved games cannot be created (" +
                             reason + ")");
     }
+}
+
+std::string SaveFileName(const std::string& name)
+{
+    if (!IsPlainFileName(name))
+        throw SaveGameError("\"" + name + "\" is not a valid name for a saved game");
+    return EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
+}
+
+// Writes the world as save N (a checked file name) into the folder, whose
+// lock the caller holds; returns the record's path.
+std::string WriteSaveLocked(const TWorld& world, const StringTable& inbox,
+                            const std::string& folder, const std::string& fileName,
+                            SaveSetStage stopAfter)
+{
     // A new save goes under the UTF-8 form of its name, whatever an older
     // one of that name was written as; the record keeps the code page.
     const std::string recordPath =
@@ -508,12 +546,26 @@ void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& 
         return std::filesystem::path(path).filename().string();
     };
     const std::string recordFolder = std::filesystem::path(recordPath).parent_path().string();
-    WriteSaveSet(recordFolder,
-                 {{nameOf(recordPath), record.get(), sizeof *record},
-                  {nameOf(CheckFilePath(recordPath)), checkText.data(), checkText.size()},
-                  {nameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
-                  {nameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
-                 stopAfter);
+    WriteLockedSaveSet(
+        recordFolder,
+        {{nameOf(recordPath), record.get(), sizeof *record},
+         {nameOf(CheckFilePath(recordPath)), checkText.data(), checkText.size()},
+         {nameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
+         {nameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
+        stopAfter);
+    return recordPath;
+}
+
+} // namespace
+
+void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
+              const std::string& name, SaveSetStage stopAfter)
+{
+    const std::string fileName = SaveFileName(name);
+    MakeSaveFolder(folder);
+    SaveFolderLock lock(folder);
+    RecoverLockedSaveFolder(folder);
+    WriteSaveLocked(world, inbox, folder, fileName, stopAfter);
 }
 
 std::string DefaultSaveGameName(const TGameState& state)
@@ -545,13 +597,21 @@ std::string SavedGamePath(const std::string& folder, const std::string& name)
 
 std::vector<std::string> ListSavedGames(const std::string& folder)
 {
+    const std::vector<std::string> files = ListFiles(folder, "*.sav");
     std::vector<std::string> names;
-    for (const std::string& onDisk : ListFiles(folder, "*.sav")) {
+    for (const std::string& onDisk : files) {
         // A UTF-8 name the code page holds is listed in the code page; any
         // other (a save written with code-page bytes, a name of letters the
         // code page lacks) as it is, which finds the same file again.
         const std::optional<std::string> text = Utf8ToCodePage(onDisk);
-        const std::string name = text && CodePageToUtf8(*text) == onDisk ? *text : onDisk;
+        std::string name = text && CodePageToUtf8(*text) == onDisk ? *text : onDisk;
+        // A save written with code-page bytes beside one of the same letters
+        // written as UTF-8 is another save, often of another game: it is
+        // listed too, marked, so that both can be loaded.
+        const std::string utf8 = CodePageToUtf8(name);
+        if (name == onDisk && utf8 != name &&
+            std::find(files.begin(), files.end(), utf8) != files.end())
+            name += OldFileNameMark;
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }
@@ -559,13 +619,28 @@ std::vector<std::string> ListSavedGames(const std::string& folder)
     return names;
 }
 
-std::string SavedRecordCrc(const std::string& folder, const std::string& name)
+namespace {
+
+// The CRC-32 line of the check file of a record path; empty when it cannot
+// be read.
+std::string CheckLineAt(const std::string& recordPath, size_t number)
 {
     std::string text;
-    const std::string checkPath = CheckFilePath(RecordPath(folder, name));
-    if (!ReadWholeFile(checkPath, text, MaxCompanionFileBytes))
+    if (!ReadWholeFile(CheckFilePath(recordPath), text, MaxCompanionFileBytes))
         return {};
-    return LineOf(SplitLines(text), 2);
+    return LineOf(SplitLines(text), number);
+}
+
+std::string CrcLineAt(const std::string& recordPath)
+{
+    return CheckLineAt(recordPath, 2);
+}
+
+} // namespace
+
+std::string SavedRecordCrc(const std::string& folder, const std::string& name)
+{
+    return CrcLineAt(RecordPath(folder, name));
 }
 
 namespace {
@@ -578,31 +653,79 @@ std::string GameMarkOf(const std::string& gameName)
     return mark == std::string::npos ? FileNamePart(gameName) : gameName.substr(mark + 1);
 }
 
-// Whether "Save game" of this game may write under the name: nothing of
-// that name is in the folder (under the UTF-8 name or the code-page bytes),
-// or it is the game's own last save, still as the game wrote it.
-bool FreeForThisGame(const TGameRun& run, const std::string& folder, const std::string& name)
+// A save file of the game's own (its record's name on disk and the CRC-32
+// line of its check file when the game wrote or loaded it).
+struct TOwnFile {
+    const std::string& name;
+    const std::string& crc;
+};
+
+// The record paths save N (a name in the code page) may have in the folder:
+// its UTF-8 spelling, and its code-page bytes when those differ.
+std::vector<std::string> SpellingsOf(const std::string& folder, const std::string& name)
 {
     const std::string base = IncludeBackslash(folder);
-    bool present = false;
-    for (const std::string& path :
-         {ResolvePathCase(base + CodePageToUtf8(name)), ResolvePathCase(base + name)})
-        present = present || PathPresent(path) || PathPresent(CheckFilePath(path));
-    if (!present)
-        return true;
-    if (run.OwnSaveName != name || run.OwnSaveCrc.empty())
-        return false;
-    // The own save's name may be present in both spellings only when an
-    // older one-byte save of it is there too, which is not this game's.
-    const bool bothSpellings = CodePageToUtf8(name) != name &&
-                               PathPresent(ResolvePathCase(base + CodePageToUtf8(name))) &&
-                               PathPresent(ResolvePathCase(base + name));
-    return !bothSpellings && SavedRecordCrc(folder, name) == run.OwnSaveCrc;
+    std::vector<std::string> paths = {ResolvePathCase(base + CodePageToUtf8(name))};
+    if (CodePageToUtf8(name) != name)
+        paths.push_back(ResolvePathCase(base + name));
+    return paths;
 }
 
-// The most names tried after the date's own name: far more games of one
-// company saved in one week than anyone plays.
+// Something of the save (its record or its check file) is at the path.
+bool SaveAt(const std::string& recordPath)
+{
+    return PathPresent(recordPath) || PathPresent(CheckFilePath(recordPath));
+}
+
+// The save at the path is one of the game's own files, still as the game
+// wrote or loaded it.
+bool OwnSaveAt(const std::string& recordPath, std::initializer_list<TOwnFile> own)
+{
+    const std::string file = std::filesystem::path(recordPath).filename().string();
+    for (const TOwnFile& mine : own)
+        if (!mine.name.empty() && !mine.crc.empty() && mine.name == file &&
+            CrcLineAt(recordPath) == mine.crc)
+            return true;
+    return false;
+}
+
+// The save at the path is of the game named: its check file says so.
+bool SaveOfGameAt(const std::string& recordPath, const std::string& gameName)
+{
+    return !gameName.empty() &&
+           CheckLineAt(recordPath, 1) == CheckFileFirstLine + std::string(GameNameMark) + gameName;
+}
+
+// Whether a save of this game may write under the name: whatever of that
+// name is in the folder, under the UTF-8 name or the code-page bytes, is
+// one of the game's own files as the game wrote or loaded it, or, where a
+// game's name is given, a save of that game.
+bool FreeForThisGame(const std::string& folder, const std::string& name,
+                     std::initializer_list<TOwnFile> own, const std::string& gameName = {})
+{
+    for (const std::string& path : SpellingsOf(folder, name))
+        if (SaveAt(path) && !OwnSaveAt(path, own) && !SaveOfGameAt(path, gameName))
+            return false;
+    return true;
+}
+
+// The most names tried after the first: far more games of one name saved
+// in one week, or of one name autosaved, than anyone plays.
 constexpr int MaxSaveNameTries = 1000;
+
+// The first of "<stem>.sav", "<stem> 2.sav", ... that is free for this game.
+std::optional<std::string> FirstFreeName(const std::string& folder, const std::string& stem,
+                                         std::initializer_list<TOwnFile> own,
+                                         const std::string& gameName = {})
+{
+    for (int number = 1; number <= MaxSaveNameTries; ++number) {
+        const std::string name =
+            (number == 1 ? stem : stem + " " + std::to_string(number)) + ".sav";
+        if (FreeForThisGame(folder, name, own, gameName))
+            return name;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -610,18 +733,72 @@ std::string SaveGameNameFor(TWorld& world, const std::string& folder)
 {
     if (world.Run.GameName.empty())
         world.Run.GameName = NewGameName(world);
+    const TGameRun& run = world.Run;
+    const std::initializer_list<TOwnFile> own = {{run.OwnSaveName, run.OwnSaveCrc},
+                                                 {run.LoadedSaveName, run.LoadedSaveCrc}};
     const std::string dated = DefaultSaveGameName(world.GameState);
-    if (FreeForThisGame(world.Run, folder, dated))
+    if (FreeForThisGame(folder, dated, own))
         return dated;
-    const std::string own =
+    const std::string stem =
         dated.substr(0, dated.size() - 4) + " " + GameMarkOf(world.Run.GameName);
-    for (int number = 1; number <= MaxSaveNameTries; ++number) {
-        const std::string name = (number == 1 ? own : own + " " + std::to_string(number)) + ".sav";
-        if (FreeForThisGame(world.Run, folder, name))
-            return name;
-    }
+    if (const std::optional<std::string> name = FirstFreeName(folder, stem, own))
+        return *name;
     throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
-                        " saves of other games named \"" + own + "\"; none of them is replaced");
+                        " saves of other games named \"" + stem + "\"; none of them is replaced");
+}
+
+std::string AutoSaveNameFor(TWorld& world, const std::string& folder)
+{
+    const std::string first = AutoSaveGameName(world);
+    const TGameRun& run = world.Run;
+    const std::string stem = first.substr(0, first.size() - 4);
+    // A save of this game under the name (its check file names the game, or
+    // it is the save the game was loaded from, unchanged) is its autosave of
+    // an earlier year or session and is replaced; another game's save whose
+    // name comes out as the same file name is kept.
+    if (const std::optional<std::string> name =
+            FirstFreeName(folder, stem, {{run.LoadedSaveName, run.LoadedSaveCrc}}, run.GameName))
+        return *name;
+    throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
+                        " autosaves of other games named \"" + stem +
+                        "\"; none of them is replaced");
+}
+
+std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::string& folder,
+                        TOwnSaveKind kind)
+{
+    if (world.Run.GameName.empty())
+        world.Run.GameName = NewGameName(world);
+    MakeSaveFolder(folder);
+    // The name is chosen and written under one hold of the folder's lock:
+    // another program saving into the folder at the same moment either
+    // finished before, and its save is seen, or waits until this one is
+    // published.
+    SaveFolderLock lock(folder);
+    RecoverLockedSaveFolder(folder);
+    const std::string name = kind == TOwnSaveKind::AutoSave ? AutoSaveNameFor(world, folder)
+                                                            : SaveGameNameFor(world, folder);
+    const std::string fileName = SaveFileName(name);
+    // Anything under the name's code-page bytes is the game's own earlier
+    // save (the name was free for it): once the new save is written under
+    // the UTF-8 name, the old spelling would only list the game twice.
+    const std::vector<std::string> spellings = SpellingsOf(folder, fileName);
+    const std::string recordPath =
+        WriteSaveLocked(world, inbox, folder, fileName, SaveSetStage::Published);
+    for (size_t i = 1; i < spellings.size(); ++i) {
+        const std::string& old = spellings[i];
+        if (old == recordPath || !SaveAt(old))
+            continue;
+        for (const std::string& path :
+             {old, InboxFilePath(old), PreviewFilePath(old), CheckFilePath(old)})
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                break; // what is left is listed and loads as an old save of the game
+    }
+    if (kind == TOwnSaveKind::Dated) {
+        world.Run.OwnSaveName = std::filesystem::path(recordPath).filename().string();
+        world.Run.OwnSaveCrc = CrcLineAt(recordPath);
+    }
+    return name;
 }
 
 std::optional<SavePreview> ReadSavePreview(const std::string& recordPath, std::string* problem)

@@ -86,7 +86,9 @@ using SaveRecordBuffer = std::unique_ptr<TSaveGame, SaveRecordRelease>;
 struct TSaveToLoad {
     SaveRecordBuffer Record;
     std::optional<StringTable> Inbox;
-    std::string GameName; // the saved game's own name (see NewGameName)
+    std::string GameName;   // the saved game's own name (see NewGameName)
+    std::string RecordFile; // the record's file name on disk
+    std::string CrcLine;    // the CRC-32 line of its check file
 };
 
 // Reads and checks saved game N of the folder: the record as ReadSavedGame
@@ -100,7 +102,8 @@ SaveCheck VerifySavedGame(const std::string& folder, const std::string& name);
 
 // Copies a read save's record into the world (ApplySaveRecord), sets the
 // game clock from TGameState.SavedYear and SavedWeek and gives the game the
-// saved game's own name.
+// saved game's own name. The loaded file is the game's own earlier save
+// (TGameRun::LoadedSaveName).
 void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress = {});
 
 // Loads saved game N of the folder into the world and sets the game clock
@@ -135,28 +138,59 @@ std::string NewGameName(const TWorld& world);
 // without a name yet is given one (NewGameName).
 std::string AutoSaveGameName(TWorld& world);
 
+// What ListSavedGames adds to the name of a save written with the name's
+// code-page bytes when a save of the same letters written as UTF-8 is there
+// too: "Kraków.sav (old file name)" finds the one-byte file, "Kraków.sav"
+// the UTF-8 one. No save file's name ends so: every one ends in ".sav".
+inline constexpr const char* OldFileNameMark = " (old file name)";
+
 // The record file of save N of the folder, N being a name in the game's
 // code page: under its UTF-8 name, or, for a save written before names went
-// to disk as UTF-8, under the name's code-page bytes.
+// to disk as UTF-8, under the name's code-page bytes (always so for a name
+// with OldFileNameMark).
 std::string SavedGamePath(const std::string& folder, const std::string& name);
 
 // The names of the saves of the folder, in the game's code page, in the
 // order of their letters (case ignored): a UTF-8 name and one of code-page
-// bytes both show their letters. Each name is listed once; SavedGamePath
-// finds its file.
+// bytes both show their letters. Where both spellings of one name are
+// there, the one-byte one is listed with OldFileNameMark, so each save can
+// be loaded; SavedGamePath finds each file.
 std::vector<std::string> ListSavedGames(const std::string& folder);
 
 // The CRC-32 line of save N's check file; empty when it cannot be read.
 std::string SavedRecordCrc(const std::string& folder, const std::string& name);
 
 // The name "Save game" writes this game under in the folder: the company and
-// the date (DefaultSaveGameName) when no file of that name is there or it is
-// this game's own last save as the game wrote it; else a name of its own,
+// the date (DefaultSaveGameName) when no file of that name is there, under
+// either spelling, or what is there is this game's own last save as the game
+// wrote it or the save it was loaded from, unchanged; else a name of its own,
 // the date's name and the game's number, e.g. "Acme 1994 week 07 game
 // 3F2A91C4.sav" (then " 2", " 3", ... should that be taken too), so a save
 // never replaces another game's. A game without a name is given one
 // (NewGameName). Throws SaveGameError when every such name is taken.
 std::string SaveGameNameFor(TWorld& world, const std::string& folder);
+
+// The name the year-end autosave writes this game under in the folder: the
+// first of the game's autosave name (AutoSaveGameName), then " 2", " 3",
+// ..., where no file is or a save of this game is (its check file names
+// the game, or it is the save the game was loaded from, unchanged), so the
+// game keeps one autosave and never replaces another game's whose name
+// comes out as the same file name. Throws SaveGameError when every such
+// name is taken.
+std::string AutoSaveNameFor(TWorld& world, const std::string& folder);
+
+// A save the game makes of itself: "Save game" or the year-end autosave.
+enum class TOwnSaveKind { Dated, AutoSave };
+
+// Writes the world and the inbox into the folder under the name
+// SaveGameNameFor or AutoSaveNameFor chooses, choosing it while holding the
+// folder's lock so that two programs saving at once cannot choose one name,
+// and keeps the file of a "Save game" in world.Run as the game's own
+// (OwnSaveName). A save of the name's code-page bytes, there only as the
+// game's own earlier save, is removed once the new save is written, never
+// before. Returns the name; throws SaveGameError as SaveGame does.
+std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::string& folder,
+                        TOwnSaveKind kind);
 
 // The five lines of a preview file.
 struct SavePreview {

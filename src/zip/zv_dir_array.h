@@ -50,7 +50,12 @@ struct TDirItem {
     std::string SourceFileName;
     uint8_t CompressionMode = 0;
     uint8_t Operation = 0;
-    std::string OldName; // the name before a rename, for the copy of its data
+    std::string OldName; // the name before a rename or a replacement
+    // The entry's index in the list as the update began (the manager's
+    // Backup), -1 for one the update adds: its old data is that entry's,
+    // found at that entry's local header, as names need not tell two
+    // entries apart.
+    int32_t IndexAsRead = -1;
 
     // 64-bit values, taken from the Zip64 fields when the 32-bit ones are full.
     uint64_t UncompressedSize() const;

@@ -210,7 +210,10 @@ void TZVBaseArchiver::BeginUpdate()
         // A split or spanned archive is written once, at its creation.
         if (IsMultiVolume() && !(dirManager_->NewArchive && dirManager_->Items.Count() == 0))
             throw EZVException(52, this);
-        dirManager_->Backup.Assign(dirManager_->Items);
+        TZVDirArray& items = dirManager_->Items;
+        for (int32_t i = 0; i < items.Count(); ++i)
+            items.Ref(i).IndexAsRead = i;
+        dirManager_->Backup.Assign(items);
     }
     ++updateCount_;
 }
@@ -309,6 +312,7 @@ void TZVBaseArchiver::AddPrepared(TDirItem item)
         throw EZVException(kErrEntryNameTaken, this, item.Name);
     if (existing >= 0) {
         item.OldName = items.Ref(existing).Name;
+        item.IndexAsRead = items.Ref(existing).IndexAsRead;
         items.Set(existing, item);
     } else {
         items.Append(item);
@@ -511,14 +515,14 @@ void TZVBaseArchiver::CommitUpdates()
     for (int32_t i = 0; i < items.Count(); ++i)
         filesInRun_ += items.Ref(i).NewOrReplaced ? 1 : 0;
 
-    // The entries kept in place: each the same entry as read, not renamed
-    // (one renamed into a deleted entry's name stands at that entry's place
-    // under its name, while its data lies elsewhere) and not replaced.
+    // The entries kept in place: each the entry read at that place, not
+    // renamed (one renamed into a deleted entry's name stands at that
+    // entry's place under its name, while its data lies elsewhere) and not
+    // replaced.
     auto unchanged = [&](int32_t at) {
         const TDirItem& item = items.Ref(at);
-        const TDirItem& old = backup.Ref(at);
-        return item.Name == old.Name && !item.NewOrReplaced && item.OldName.empty() &&
-               item.LocalHeaderOffset() == old.LocalHeaderOffset();
+        return item.IndexAsRead == at && item.Name == backup.Ref(at).Name && !item.NewOrReplaced &&
+               item.OldName.empty();
     };
     int32_t first = 0;
     while (first < items.Count() && first < backup.Count() && unchanged(first))
@@ -635,7 +639,7 @@ void TZVBaseArchiver::CommitUpdates()
                 // A new entry that could not be written is dropped; a replaced
                 // one keeps its old data.
                 if (items.Ref(i).Operation == poAdd || items.Ref(i).OldName.empty() ||
-                    backup.IndexOfName(items.Ref(i).OldName) < 0) {
+                    items.Ref(i).IndexAsRead < 0) {
                     items.Delete(i);
                     continue;
                 }
@@ -959,11 +963,10 @@ void TZVBaseArchiver::CompressEntry(TDirItem& item, TZVStream& source, int64_t s
 void TZVBaseArchiver::CopyOldEntry(int32_t index, TZVStream& tempCopy, int64_t tempBase)
 {
     TDirItem& item = dirManager_->Items.Ref(index);
-    std::string oldName = item.OldName.empty() ? item.Name : item.OldName;
-    int32_t oldIndex = dirManager_->Backup.IndexOfName(oldName);
-    if (oldIndex < 0)
+    // The entry's own data, also where another entry has its name.
+    if (item.IndexAsRead < 0 || item.IndexAsRead >= dirManager_->Backup.Count())
         throw EZVException(7, this);
-    const TDirItem& old = dirManager_->Backup.Ref(oldIndex);
+    const TDirItem& old = dirManager_->Backup.Ref(item.IndexAsRead);
     int64_t from = static_cast<int64_t>(old.LocalHeaderOffset()) - tempBase;
     if (from < 0)
         throw EZVException(7, this);

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -886,12 +888,44 @@ TEST(ZipUpdateFaults, ACopiedEntryWithADataDescriptorIsWrittenSound)
     }
 }
 
+namespace {
+
+// An archive in memory whose writes of exactly `refused` fail with the
+// component's write error, as a device that cannot take one entry's data;
+// other writes (a rollback's whole tail among them) are made.
+class RefusingStream : public TZVStream {
+public:
+    RefusingStream(const std::string& bytes, std::string refused)
+        : bytes_(std::vector<uint8_t>(bytes.begin(), bytes.end())), refused_(std::move(refused))
+    {
+    }
+    size_t Read(void* buffer, size_t count) override { return bytes_.Read(buffer, count); }
+    size_t Write(const void* buffer, size_t count) override
+    {
+        if (count == refused_.size() && std::memcmp(buffer, refused_.data(), count) == 0)
+            throw EZVException(46);
+        return bytes_.Write(buffer, count);
+    }
+    int64_t Seek(int64_t position) override { return bytes_.Seek(position); }
+    int64_t Position() const override { return bytes_.Position(); }
+    int64_t Size() const override { return bytes_.Size(); }
+    void SetSize(int64_t size) override { bytes_.SetSize(size); }
+    std::string Bytes() const { return std::string(bytes_.Bytes().begin(), bytes_.Bytes().end()); }
+
+private:
+    TZVMemoryStream bytes_;
+    std::string refused_;
+};
+
+} // namespace
+
 // An entry whose copy fails (here the second of two entries named "a.txt",
-// whose data the update cannot tell from the first one's) is offered to the
-// failure handler. Skipped, at once or after retries, it is left out of the
-// archive written, named once in a warning and among the skipped files: no
-// header is written for data that is not there, and every other entry and
-// the archive's layout stay sound. Aborted, the archive stays as it was.
+// whose data cannot be written) is offered to the failure handler. Skipped,
+// at once or after retries, it is left out of the archive written, named
+// once in a warning and among the skipped files: no header is written for
+// data that is not there, and every other entry (the first "a.txt" among
+// them) and the archive's layout stay sound. Aborted, the archive stays as
+// it was.
 TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
 {
     struct Row {
@@ -911,14 +945,13 @@ TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
     const std::string archive = dir.file("s.zip");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        WriteFile(archive, original);
         const bool aborted = row.answers.back() == TZVAction::aaAbort;
         std::vector<std::string> failed;
         std::vector<std::string> warnings;
         std::vector<std::string> skipped;
         {
+            RefusingStream stream(original, "another");
             TZipVault vault;
-            vault.FileName = archive;
             vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string& name,
                                              TZVProcessOperation, int32_t, int32_t,
                                              const std::string&, TZVAction& action) {
@@ -926,11 +959,12 @@ TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
                                                             : TZVAction::aaAbort;
                 failed.push_back(name);
             };
-            vault.OpenZip();
+            vault.OpenZipStream(stream);
             vault.DeleteFiles("b.txt");
             warnings = vault.Warnings();
             skipped = vault.SkippedFiles();
             vault.CloseZip();
+            WriteFile(archive, stream.Bytes());
         }
         EXPECT_EQ(failed, std::vector<std::string>(row.answers.size(), "a.txt"));
         if (aborted) {
@@ -1115,5 +1149,193 @@ TEST(ZipUpdateFaults, ACopyRetriedAfterAFailureGivesItsWarningsOnce)
         vault.ExtractEntryToStream(1, data);
         EXPECT_EQ(std::string(data.Bytes().begin(), data.Bytes().end()), "delta");
         vault.CloseZip();
+    }
+}
+
+namespace {
+
+// "a.txt", "dup.txt", "m.txt", "dup.txt" and "z.txt", in that order: two
+// entries of one name (as archives made elsewhere can hold) with data of
+// other sizes, so that one's data copied under the other's header is seen.
+const std::vector<std::pair<std::string, std::string>> kTwinEntries{
+    {"a.txt", SampleData(300, 21)},
+    {"dup.txt", SampleData(800, 22)},
+    {"m.txt", SampleData(600, 23)},
+    {"dup.txt", SampleData(1500, 24)},
+    {"z.txt", SampleData(400, 25)}};
+
+using EntryList = std::vector<std::pair<std::string, std::string>>;
+
+// The entries of kTwinEntries at those places, in that order.
+EntryList TwinEntries(std::initializer_list<size_t> places)
+{
+    EntryList entries;
+    for (const size_t place : places)
+        entries.push_back(kTwinEntries[place]);
+    return entries;
+}
+
+// Each entry's name and contents, in the order of the list, as the component
+// reads the archive back.
+EntryList EntryListOf(const std::string& archive)
+{
+    EntryList entries;
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        TZVMemoryStream data;
+        try {
+            vault.ExtractEntryToStream(i, data);
+        } catch (const EZVException& error) {
+            ADD_FAILURE() << "entry " << i << " " << vault.Entry(i).Name << ": " << error.what();
+        }
+        entries.emplace_back(vault.Entry(i).Name,
+                             std::string(data.Bytes().begin(), data.Bytes().end()));
+    }
+    vault.CloseZip();
+    return entries;
+}
+
+// Names with "size:crc" of the contents, so that failures print short.
+std::vector<std::string> ListDigest(const EntryList& entries)
+{
+    std::vector<std::string> digest;
+    for (const auto& [name, contents] : entries)
+        digest.push_back(name + " " + Digest({{name, contents}}).begin()->second);
+    return digest;
+}
+
+} // namespace
+
+// An update copies each entry it keeps from that entry's own data, also
+// where another entry has the same name: a delete, add or rename of another
+// entry before, between or after two entries of one name, and a delete or
+// rename of one of the two (the one a rename finds by the name, or the one
+// a delete is confirmed for), keep both entries' data under their own
+// headers. No copy fails, nothing is left out, and another reader finds the
+// archive sound.
+TEST(ZipUpdateFaults, TwoEntriesOfOneNameEachKeepTheirOwnDataThroughAnUpdate)
+{
+    struct Row {
+        const char* label;
+        std::function<void(TZipVault& vault)> change;
+        EntryList expected;
+    };
+    const std::string kAdded = SampleData(700, 26);
+    auto renamed = [](EntryList entries, size_t at, const std::string& name) {
+        entries[at].first = name;
+        return entries;
+    };
+    // Deletes "dup.txt" for the confirmed ones only, counted in list order.
+    auto deleteTwin = [](std::vector<bool> confirmed) {
+        return [confirmed](TZipVault& vault) {
+            size_t asked = 0;
+            vault.OnConfirmProcessFile = [&](TZVBaseArchiver&, const std::string&,
+                                             TZVProcessOperation, bool& confirm) {
+                confirm = asked < confirmed.size() && confirmed[asked];
+                ++asked;
+            };
+            vault.DeleteFiles("dup.txt");
+            vault.OnConfirmProcessFile = nullptr;
+            EXPECT_EQ(asked, 2u);
+        };
+    };
+    const Row rows[] = {
+        {"delete an entry before both", [](TZipVault& v) { v.DeleteFiles("a.txt"); },
+         TwinEntries({1, 2, 3, 4})},
+        {"delete the entry between them", [](TZipVault& v) { v.DeleteFiles("m.txt"); },
+         TwinEntries({0, 1, 3, 4})},
+        {"delete the entry after both", [](TZipVault& v) { v.DeleteFiles("z.txt"); },
+         TwinEntries({0, 1, 2, 3})},
+        {"rename an entry before both", [](TZipVault& v) { v.RenameEntry("a.txt", "b.txt"); },
+         renamed(TwinEntries({0, 1, 2, 3, 4}), 0, "b.txt")},
+        {"rename the entry between them", [](TZipVault& v) { v.RenameEntry("m.txt", "n.txt"); },
+         renamed(TwinEntries({0, 1, 2, 3, 4}), 2, "n.txt")},
+        {"rename the entry after both", [](TZipVault& v) { v.RenameEntry("z.txt", "y.txt"); },
+         renamed(TwinEntries({0, 1, 2, 3, 4}), 4, "y.txt")},
+        {"add an entry", [&](TZipVault& v) { v.AddFromBuffer("new.txt", kAdded); },
+         [&] {
+             EntryList entries = TwinEntries({0, 1, 2, 3, 4});
+             entries.emplace_back("new.txt", kAdded);
+             return entries;
+         }()},
+        {"delete an entry before both and add one",
+         [&](TZipVault& v) {
+             v.DeleteFiles("a.txt");
+             v.AddFromBuffer("new.txt", kAdded);
+         },
+         [&] {
+             EntryList entries = TwinEntries({1, 2, 3, 4});
+             entries.emplace_back("new.txt", kAdded);
+             return entries;
+         }()},
+        {"delete the first of the two", deleteTwin({true, false}), TwinEntries({0, 2, 3, 4})},
+        {"delete the second of the two", deleteTwin({false, true}), TwinEntries({0, 1, 2, 4})},
+        {"delete both", deleteTwin({true, true}), TwinEntries({0, 2, 4})},
+        {"rename the first of the two (the one found by the name)",
+         [](TZipVault& v) { v.RenameEntry("dup.txt", "one.txt"); },
+         renamed(TwinEntries({0, 1, 2, 3, 4}), 1, "one.txt")},
+        {"rename both, the first then the second",
+         [](TZipVault& v) {
+             v.RenameEntry("dup.txt", "one.txt");
+             v.RenameEntry("dup.txt", "two.txt");
+         },
+         renamed(renamed(TwinEntries({0, 1, 2, 3, 4}), 1, "one.txt"), 3, "two.txt")},
+        {"rename the first of the two, then delete it by its new name",
+         [](TZipVault& v) {
+             v.RenameEntry("dup.txt", "one.txt");
+             v.DeleteFiles("one.txt");
+         },
+         TwinEntries({0, 2, 3, 4})},
+    };
+    std::vector<HandEntry> hand;
+    for (const auto& [name, data] : kTwinEntries)
+        hand.push_back(DeflatedEntry(name, data));
+    const std::string original = BuildArchive(hand);
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("twins.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            ASSERT_EQ(vault.Count(), 5);
+            std::vector<std::string> failures;
+            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string& name,
+                                             TZVProcessOperation, int32_t, int32_t,
+                                             const std::string& message, TZVAction& action) {
+                failures.push_back(name + ": " + message);
+                action = TZVAction::aaSkip;
+            };
+            try {
+                vault.BeginUpdate();
+                row.change(vault);
+                vault.EndUpdate();
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << "the update was refused: " << error.what();
+            }
+            EXPECT_EQ(failures, std::vector<std::string>{});
+            EXPECT_EQ(vault.Warnings(), std::vector<std::string>{});
+            vault.CloseZip();
+        }
+        EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(row.expected));
+        // Each entry at the place its central header names, its data of the
+        // size that header gives.
+        EXPECT_EQ(LayoutFaults(ReadFile(archive)), std::vector<std::string>{});
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+            // Another reader's bytes of every entry, in the list's order:
+            // its test alone passes one entry's data under the other's
+            // local header, which agrees with that data.
+            std::string contents;
+            for (const auto& entry : row.expected)
+                contents += entry.second;
+            EXPECT_EQ(Digest({{"all", Output("unzip -p " + Quote(archive))}}),
+                      Digest({{"all", contents}}));
+        }
     }
 }

@@ -228,14 +228,25 @@ bool SaveSetPending(const std::string& folder, const std::string& recordName)
     return !ReadJournal(Join(folder, recordName + JournalSuffix)).empty();
 }
 
+namespace {
+
+// Refuses a set with a name that is not one plain file name, before
+// anything of the folder is touched.
+void RefuseUnplainNames(const std::vector<SaveSetFile>& files)
+{
+    for (const SaveSetFile& file : files)
+        if (!PlainName(file.name))
+            throw SaveGameError("\"" + file.name + "\" is not a valid name for a saved game");
+}
+
+} // namespace
+
 void WriteSaveSet(const std::string& folder, const std::vector<SaveSetFile>& files,
                   SaveSetStage stopAfter)
 {
     if (files.empty())
         return;
-    for (const SaveSetFile& file : files)
-        if (!PlainName(file.name))
-            throw SaveGameError("\"" + file.name + "\" is not a valid name for a saved game");
+    RefuseUnplainNames(files);
     SaveFolderLock lock(folder);
     RecoverLockedSaveFolder(folder);
     WriteLockedSaveSet(folder, files, stopAfter);
@@ -246,9 +257,7 @@ void WriteLockedSaveSet(const std::string& folder, const std::vector<SaveSetFile
 {
     if (files.empty())
         return;
-    for (const SaveSetFile& file : files)
-        if (!PlainName(file.name))
-            throw SaveGameError("\"" + file.name + "\" is not a valid name for a saved game");
+    RefuseUnplainNames(files);
     const std::string recordPath = Join(folder, files.front().name);
     for (const SaveSetFile& file : files)
         if (!Replaceable(Join(folder, file.name)))

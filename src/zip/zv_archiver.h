@@ -188,8 +188,10 @@ public:
     // Zip64 end record that disagrees with the end record), then the
     // entries of the last run whose local header is damaged or differs from
     // the central one; after an update, the entries it copied with such a
-    // header as it was. The entries themselves are read as far as they are
-    // sound.
+    // header as it was, those it left out as their data could not be copied
+    // or written, and the replaced ones that kept their old data as their
+    // new data could not be written. The entries themselves are read as far
+    // as they are sound.
     std::vector<std::string> Warnings() const;
     int32_t FailedFiles() const { return failedFiles_; }
     // Files the last extraction wrote and kept, and their bytes on disk.

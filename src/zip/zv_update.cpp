@@ -38,6 +38,31 @@ bool IsFolderName(const std::string& name)
     return !name.empty() && name.back() == '/';
 }
 
+// The entry as read, for its old data to be written again: its header (sizes,
+// CRC, method, flags, time), extra blocks, comment and name field as read,
+// under the name `replaced` has now (a rename made in the same update stays)
+// with the update state that names its old data. It has no source, so
+// nothing of a move is deleted for it.
+TDirItem KeptAsRead(const TDirItem& replaced, const TDirItem& old)
+{
+    TDirItem kept = old;
+    kept.Name = replaced.Name;
+    kept.OldName = replaced.OldName;
+    kept.IndexAsRead = replaced.IndexAsRead;
+    kept.Operation = replaced.Operation;
+    kept.NewOrReplaced = true;
+    kept.SourceFileName.clear();
+    kept.SourceStream.reset();
+    if (kept.Name != old.Name) {
+        // As a rename does: the name field as read goes out under the flag
+        // it was read with, any other under the flag of the name.
+        const uint16_t nameFlag =
+            kept.Name == old.NameAsRead ? old.NameFlagAsRead : Utf8NameFlagOf(kept.Name);
+        kept.Header.Flags = static_cast<uint16_t>((kept.Header.Flags & ~kUtf8NameFlag) | nameFlag);
+    }
+    return kept;
+}
+
 // The most bytes of name a header's 16-bit length field counts.
 constexpr size_t kMaxNameField = 0xFFFF;
 
@@ -581,7 +606,7 @@ void TZVBaseArchiver::CommitUpdates()
             TZVAction action;
             bool added = false;
             bool copyFailed = false;
-            std::string copyFault;
+            std::string fault;
             do {
                 action = TZVAction::aaSkip;
                 copyFailed = false;
@@ -606,7 +631,7 @@ void TZVBaseArchiver::CommitUpdates()
                     Stream().Seek(restart);
                     runWarnings_.resize(warningsBefore);
                     copyFailed = !add;
-                    copyFault = error.what();
+                    fault = error.what();
                     if (!stream_) {
                         action = TZVAction::aaAbort;
                         break;
@@ -630,20 +655,33 @@ void TZVBaseArchiver::CommitUpdates()
                 runWarnings_.push_back("\"" + items.Ref(i).Name +
                                        "\": left out of the archive, as its data could not be "
                                        "copied: " +
-                                       copyFault);
+                                       fault);
                 skippedFiles_.push_back(items.Ref(i).Name);
                 items.Delete(i);
                 continue;
             }
             if (add && !added && !cancel_) {
-                // A new entry that could not be written is dropped; a replaced
-                // one keeps its old data.
-                if (items.Ref(i).Operation == poAdd || items.Ref(i).OldName.empty() ||
-                    items.Ref(i).IndexAsRead < 0) {
+                // The failure was skipped. An entry the update adds has no
+                // data to write and is left out; a replaced one keeps its old
+                // data, written under its header as read (under the name the
+                // update gave it), as only that header describes that data.
+                const std::string name = items.Ref(i).Name;
+                skippedFiles_.push_back(name);
+                const int32_t asRead = items.Ref(i).IndexAsRead;
+                if (asRead < 0 || asRead >= backup.Count()) {
+                    runWarnings_.push_back("\"" + name +
+                                           "\": left out of the archive, as its data could not "
+                                           "be written: " +
+                                           fault);
                     items.Delete(i);
                     continue;
                 }
+                items.Ref(i) = KeptAsRead(items.Ref(i), backup.Ref(asRead));
                 CopyOldEntry(i, *temp, truncateAt);
+                runWarnings_.push_back("\"" + name +
+                                       "\": its old data was kept, as its new data could not be "
+                                       "written: " +
+                                       fault);
             }
             ++i;
         }

@@ -1339,3 +1339,170 @@ TEST(ZipUpdateFaults, TwoEntriesOfOneNameEachKeepTheirOwnDataThroughAnUpdate)
         }
     }
 }
+
+namespace {
+
+// The header fields an entry keeps from the archive as read when its old
+// data is kept, and its extra blocks, printed for a comparison.
+std::string HeaderAsWritten(const TDirItem& item)
+{
+    std::string text = "method " + std::to_string(item.Header.Method) + " flags " +
+                       std::to_string(item.Header.Flags & ~8) + " crc " +
+                       std::to_string(item.Header.Crc32) + " sizes " +
+                       std::to_string(item.CompressedSize()) + "/" +
+                       std::to_string(item.UncompressedSize()) + " time " +
+                       std::to_string(item.Header.Date) + ":" + std::to_string(item.Header.Time);
+    for (const TZVExtraBlock& block : item.Extra)
+        text += " extra " + std::to_string(block.Id) + ":" +
+                std::string(block.Data.begin(), block.Data.end());
+    return text;
+}
+
+} // namespace
+
+// A replaced entry whose new data cannot be written (its disk file is gone
+// when the update is committed) and whose failure is skipped keeps its old
+// data under its header as read (method, CRC, sizes, time, extra field),
+// also where it was renamed in the same update, before or after the
+// replacement, under its new name; a warning names it and says its old data
+// was kept. An added entry whose disk file is gone has no old data and is
+// left out, named in a warning. Either is among the skipped files. The component reads every
+// entry's bytes back, each lies where its central header says, and another reader finds the archive
+// sound.
+TEST(ZipUpdateFaults, AReplacedEntryWhoseNewDataCannotBeWrittenKeepsItsOldData)
+{
+    struct Row {
+        const char* label;
+        const char* diskFile; // the file written before the change, gone at the commit
+        std::function<void(TZipVault& vault)> change;
+        EntryList expected;
+        const char* keptAs; // the name the entry with kept old data has, or ""
+        std::string warning;
+    };
+    const std::string kOldA = SampleData(900, 31);
+    const std::string kOldB = SampleData(500, 32);
+    const Row rows[] = {
+        {"the first entry replaced",
+         "a.txt",
+         [](TZipVault& v) { v.UpdateFiles("a.txt"); },
+         {{"a.txt", kOldA}, {"b.txt", kOldB}},
+         "a.txt",
+         "\"a.txt\": its old data was kept"},
+        {"the last entry replaced",
+         "b.txt",
+         [](TZipVault& v) { v.UpdateFiles("b.txt"); },
+         {{"a.txt", kOldA}, {"b.txt", kOldB}},
+         "b.txt",
+         "\"b.txt\": its old data was kept"},
+        {"replaced, then renamed",
+         "a.txt",
+         [](TZipVault& v) {
+             v.UpdateFiles("a.txt");
+             v.RenameEntry("a.txt", "r.txt");
+         },
+         {{"r.txt", kOldA}, {"b.txt", kOldB}},
+         "r.txt",
+         "\"r.txt\": its old data was kept"},
+        {"renamed, then replaced from the file of its new name",
+         "r.txt",
+         [](TZipVault& v) {
+             v.RenameEntry("a.txt", "r.txt");
+             v.UpdateFiles("r.txt");
+         },
+         {{"r.txt", kOldA}, {"b.txt", kOldB}},
+         "r.txt",
+         "\"r.txt\": its old data was kept"},
+        {"replaced by an added file of its name",
+         "a.txt",
+         [](TZipVault& v) { v.AddFiles("a.txt"); },
+         {{"a.txt", kOldA}, {"b.txt", kOldB}},
+         "a.txt",
+         "\"a.txt\": its old data was kept"},
+        {"an added entry",
+         "new.txt",
+         [](TZipVault& v) { v.AddFiles("new.txt"); },
+         {{"a.txt", kOldA}, {"b.txt", kOldB}},
+         "",
+         "\"new.txt\": left out of the archive"},
+    };
+    HandEntry first = DeflatedEntry("a.txt", kOldA);
+    first.extra = ExtraBlock(0xCAFE, "kept");
+    const std::string original = BuildArchive({first, StoredEntry("b.txt", kOldB)});
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("r.zip");
+    const std::string src = dir.file("src/");
+    WriteFile(archive, original);
+    std::map<std::string, std::string> headersAsRead;
+    {
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        for (int32_t i = 0; i < vault.Count(); ++i)
+            headersAsRead[vault.Entry(i).Name] = HeaderAsWritten(vault.Entry(i));
+        vault.CloseZip();
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, original);
+        std::vector<std::string> failed;
+        std::vector<std::string> warnings;
+        std::vector<std::string> skipped;
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.BaseDir = src;
+            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string& name,
+                                             TZVProcessOperation, int32_t, int32_t,
+                                             const std::string&, TZVAction& action) {
+                failed.push_back(name);
+                action = TZVAction::aaSkip;
+            };
+            WriteFile(src + row.diskFile, "new data of another size than the old");
+            try {
+                vault.BeginUpdate();
+                row.change(vault);
+                fs::remove(src + row.diskFile);
+                vault.EndUpdate();
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << "the update was refused: " << error.what();
+            }
+            warnings = vault.Warnings();
+            skipped = vault.SkippedFiles();
+            vault.CloseZip();
+        }
+        EXPECT_EQ(failed.size(), 1u) << ::testing::PrintToString(failed);
+        // The warning's name, between its quotes, is the one skipped.
+        const std::string named = row.warning.substr(1, row.warning.find('"', 1) - 1);
+        EXPECT_EQ(skipped, std::vector<std::string>{named});
+        EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(!warnings.empty() && warnings[0].rfind(row.warning, 0) == 0)
+            << ::testing::PrintToString(warnings);
+        EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(row.expected));
+        EXPECT_EQ(LayoutFaults(ReadFile(archive)), std::vector<std::string>{});
+        if (*row.keptAs) {
+            TZipVault reread;
+            reread.FileName = archive;
+            reread.OpenZip();
+            int32_t at = 0;
+            while (at < reread.Count() && reread.Entry(at).Name != row.keptAs)
+                ++at;
+            const std::string asRead =
+                headersAsRead[row.keptAs == std::string("b.txt") ? "b.txt" : "a.txt"];
+            if (at < reread.Count())
+                EXPECT_EQ(HeaderAsWritten(reread.Entry(at)), asRead);
+            else
+                ADD_FAILURE() << row.keptAs << " is not in the archive";
+            reread.CloseZip();
+        }
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0)
+                << Output("unzip -t " + Quote(archive) + " 2>&1");
+            std::string contents;
+            for (const auto& entry : row.expected)
+                contents += entry.second;
+            EXPECT_EQ(Digest({{"all", Output("unzip -p " + Quote(archive))}}),
+                      Digest({{"all", contents}}));
+        }
+    }
+}

@@ -76,6 +76,15 @@ protected:
              {"Acme 1980 week 01 game 0000002A autosave.sav"}},
         };
     }
+    // An empty saves folder, and a game of the name in play with nothing
+    // saved or loaded yet.
+    void NewRunOf(const std::string& gameName)
+    {
+        fs::remove_all(SavedGamesFolder());
+        W().Run = TGameRun{};
+        W().Run.Phase = TGamePhase::Playing;
+        W().Run.GameName = gameName;
+    }
     static std::vector<std::string> SavedFiles()
     {
         std::vector<std::string> names = ListFiles(SavedGamesFolder(), "*.sav");
@@ -382,10 +391,7 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(SavedGamesFolder());
-        W().Run = TGameRun{};
-        W().Run.Phase = TGamePhase::Playing;
-        W().Run.GameName = gameName;
+        NewRunOf(gameName);
         const bool otherGame = c.other != nullptr && c.other != gameName;
         std::string otherBytes;
         // Another program's save of the game named under the autosave's
@@ -458,10 +464,7 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(SavedGamesFolder());
-        W().Run = TGameRun{};
-        W().Run.Phase = TGamePhase::Playing;
-        W().Run.GameName = gameName;
+        NewRunOf(gameName);
         S().CompanyName = "Krak\xF3w";
         SetDate(1982, 52);
         S().Cash = 1982;

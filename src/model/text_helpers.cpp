@@ -390,6 +390,8 @@ constexpr std::array<char16_t, 32> kHighControlRange = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+} // namespace
+
 char32_t CodePointOfByte(unsigned char byte)
 {
     return byte >= 0x80 && byte <= 0x9F ? kHighControlRange[byte - 0x80] : byte;
@@ -405,8 +407,6 @@ int ByteOfCodePoint(char32_t code)
     return -1;
 }
 
-// The code point of the well-formed UTF-8 character at `at` and its length,
-// or a length of 0.
 std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at)
 {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
@@ -439,8 +439,6 @@ std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at)
     }
     return {code, length};
 }
-
-} // namespace
 
 std::string CodePageToUtf8(std::string_view text)
 {

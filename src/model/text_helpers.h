@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The n-th field (1-based) of a separated list. The separator is appended to
@@ -118,6 +119,20 @@ std::array<size_t, 256> BuildSkipTable(std::string_view pattern, bool caseSensit
 // An empty pattern, or one longer than the text, gives 0.
 int FastSearch(std::string_view pattern, std::string_view text, bool caseSensitive, bool forward,
                int start);
+
+// The Unicode code point of a code-page byte. The code page is Latin-1 but
+// for the bytes 0x80..0x9F; the five of them it leaves unassigned (81, 8D,
+// 8F, 90, 9D) stand for the code point of their own value.
+char32_t CodePointOfByte(unsigned char byte);
+
+// The code-page byte of a code point, or -1 where the page has none.
+int ByteOfCodePoint(char32_t code);
+
+// The code point of the well-formed UTF-8 character that starts at `at` and
+// its length in bytes; a length of 0 where none does. The bit patterns alone
+// are not enough: overlong forms (C0 AE for "."), UTF-16 surrogates (ED
+// A0..BF ..) and code points above 10FFFF fit them but are no UTF-8.
+std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at);
 
 // The text as UTF-8, the encoding of file names on disk. Every byte maps to
 // one character: the five bytes the code page leaves unassigned map to the

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/text_helpers.h"
+
 namespace zv {
 
 namespace fs = std::filesystem;
@@ -257,29 +259,6 @@ constexpr std::array<uint16_t, 128> kCp437 = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-// Unicode code points of the Windows page 1252, bytes 80..9F (0 = unused).
-constexpr std::array<uint16_t, 32> kCp1252Low = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-uint16_t AnsiCodePoint(unsigned char c)
-{
-    if (c < 0x80 || c >= 0xA0)
-        return c;
-    return kCp1252Low[c - 0x80];
-}
-
-int AnsiByteOf(uint16_t codePoint)
-{
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
-        return codePoint;
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252Low[i] == codePoint && codePoint != 0)
-            return 0x80 + i;
-    return -1;
-}
-
 } // namespace
 
 std::string OemToAnsi(const std::string& text)
@@ -288,7 +267,7 @@ std::string OemToAnsi(const std::string& text)
     for (char& c : result) {
         auto b = static_cast<unsigned char>(c);
         if (b >= 0x80) {
-            int ansi = AnsiByteOf(kCp437[b - 0x80]);
+            int ansi = ByteOfCodePoint(kCp437[b - 0x80]);
             c = static_cast<char>(ansi < 0 ? '_' : ansi);
         }
     }
@@ -302,10 +281,10 @@ std::string AnsiToOem(const std::string& text)
         auto b = static_cast<unsigned char>(c);
         if (b < 0x80)
             continue;
-        uint16_t codePoint = AnsiCodePoint(b);
+        const char32_t codePoint = CodePointOfByte(b);
         char oem = '_';
         for (int i = 0; i < 128; ++i)
-            if (codePoint != 0 && kCp437[i] == codePoint) {
+            if (kCp437[i] == codePoint) {
                 oem = static_cast<char>(0x80 + i);
                 break;
             }
@@ -317,37 +296,10 @@ std::string AnsiToOem(const std::string& text)
 namespace {
 
 // The length of the well-formed UTF-8 character that starts at that byte,
-// or 0. The bit patterns alone are not enough: overlong forms (C0 AE for
-// "."), UTF-16 surrogates (ED A0..BF ..) and code points above 10FFFF (F4 90
-// and up, F5..FF) fit them but are no UTF-8, and a reader that took them for
-// UTF-8 would name a file that no UTF-8 program shows.
+// or 0.
 size_t Utf8LengthAt(const std::string& text, size_t at)
 {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    // The second byte's range narrows where the lead alone would allow an
-    // overlong form, a surrogate or too large a code point.
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    }
-    if (length == 0 || at + length > text.size() || byte(1) < low || byte(1) > high)
-        return 0;
-    for (size_t k = 2; k < length; ++k)
-        if ((byte(k) & 0xC0) != 0x80)
-            return 0;
-    return length;
+    return Utf8CharAt(text, at).second;
 }
 
 } // namespace
@@ -372,23 +324,14 @@ std::string AnsiToDiskName(const std::string& text)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii || IsNonAsciiUtf8(text))
         return text;
-    std::string result;
-    for (char c : text) {
-        uint16_t cp = AnsiCodePoint(static_cast<unsigned char>(c));
-        if (cp == 0)
-            cp = '_';
-        if (cp < 0x80) {
-            result += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            result += static_cast<char>(0xC0 | (cp >> 6));
-            result += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            result += static_cast<char>(0xE0 | (cp >> 12));
-            result += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+    // A byte the page leaves unassigned would be a C1 control on disk.
+    std::string assigned = text;
+    for (char& c : assigned) {
+        const char32_t code = CodePointOfByte(static_cast<unsigned char>(c));
+        if (code >= 0x80 && code <= 0x9F)
+            c = '_';
     }
-    return result;
+    return CodePageToUtf8(assigned);
 }
 
 bool IsUnsafeEntryName(const std::string& name)

@@ -262,6 +262,10 @@ TEST(ZipFoundations, CodePagesRoundTripWesternLetters)
     EXPECT_EQ(OemToAnsi(oem), ansi);
     EXPECT_EQ(AnsiToDiskName("Caf\xE9"), "Caf\xC3\xA9");
     EXPECT_EQ(AnsiToDiskName("Caf\xC3\xA9"), "Caf\xC3\xA9"); // already UTF-8
+    // A byte the Windows page leaves unassigned becomes "_" on disk, not a
+    // C1 control; the euro sign keeps its letter; neither has an OEM byte.
+    EXPECT_EQ(AnsiToDiskName("a\x81\x80z"), "a_\xE2\x82\xACz");
+    EXPECT_EQ(AnsiToOem("a\x81\x80z"), "a__z");
 }
 
 TEST(ZipFoundations, DosTimeRoundTrip)

@@ -385,6 +385,11 @@ void TZVDirManager::ReadEntries(uint64_t count, int64_t directoryEnd)
             DirectoryStart = Stream().Position();
         ReadEntry();
     }
+    // No header where a directory long enough to hold one starts: it is
+    // damaged, not empty, whatever the count says.
+    if (n == 0 &&
+        directoryEnd - Stream().Position() >= static_cast<int64_t>(sizeof(TZVCentralHeader)))
+        throw EZVException(48, &archiver_);
     if (n != count)
         Repairs.push_back("the end record's entry count is " + std::to_string(count) +
                           ", the central directory holds " + std::to_string(n) +

@@ -1,8 +1,9 @@
 // vx-unzip ARCHIVE DESTDIR [PASSWORD]
 // Opens the archive with the archive component, extracts "*.*" below DESTDIR
 // and prints "files=N bytes=B seconds=S" as its last line: the files written
-// and their bytes, so an entry skipped (for its password, its name, a failed
-// test or write, a method it does not decode) counts in neither. Each
+// and their bytes, so an entry skipped (for its password, its name, a link
+// in the destination on its path, a failed test or write, a method it does
+// not decode) counts in neither. Each
 // skipped entry is reported with its reason and the status is then
 // non-zero; so is a folder entry that carries data, which has no file to go
 // to. Damage the component worked around (a directory rebuilt from the local

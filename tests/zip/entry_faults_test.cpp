@@ -821,6 +821,108 @@ TEST(ZipEntryFaults, ExtractionChangesNothingOutsideWhatItWrites)
     EXPECT_EQ(failed, (std::vector<std::string>{".", "folder.txt"}));
 }
 
+namespace {
+
+// A destination holding links where entries' paths name folders: to a
+// folder outside, the same deeper down, and to a folder inside.
+struct LinkedDestination {
+    explicit LinkedDestination(const vxtest::TempDir& dir)
+        : out(dir.file("out")), outside(dir.file("outside"))
+    {
+        fs::create_directories(outside);
+        fs::create_directories(out + "/real");
+        fs::create_symlink(outside, out + "/link");
+        fs::create_symlink(outside, out + "/real/deeper");
+        fs::create_symlink(out + "/real", out + "/inward");
+    }
+    std::string out, outside;
+};
+
+struct LinkedEntry {
+    const char* name;
+    const char* link; // the link below the destination its path runs through
+};
+
+const LinkedEntry kLinkedEntries[] = {
+    {"link/file.txt", "link"},     {"link/sub/file.txt", "link"},
+    {"link/sub/", "link"},         {"real/deeper/file.txt", "real/deeper"},
+    {"inward/file.txt", "inward"},
+};
+
+std::string ArchiveThroughLinks()
+{
+    std::vector<HandEntry> entries{StoredEntry("kept.txt", "kept")};
+    for (const LinkedEntry& entry : kLinkedEntries)
+        entries.push_back(entry.name[std::strlen(entry.name) - 1] == '/'
+                              ? FolderEntry(entry.name)
+                              : StoredEntry(entry.name, "through a link"));
+    entries.push_back(StoredEntry("real/own.txt", "own"));
+    return BuildArchive(entries);
+}
+
+// Nothing was made or written where the links point, and they are still
+// the same links.
+void ExpectLinksUntouched(const LinkedDestination& destination)
+{
+    EXPECT_TRUE(fs::is_empty(destination.outside));
+    EXPECT_EQ(fs::read_symlink(destination.out + "/link"), destination.outside);
+    EXPECT_EQ(fs::read_symlink(destination.out + "/real/deeper"), destination.outside);
+    EXPECT_EQ(fs::read_symlink(destination.out + "/inward"), destination.out + "/real");
+    EXPECT_EQ(ReadTree(destination.out + "/real"),
+              (std::map<std::string, std::string>{{"own.txt", "own"}}));
+}
+
+} // namespace
+
+// An extraction never writes through a link already in the destination,
+// whether it points outside or inside it: each entry whose path runs
+// through one is refused, naming the link, and the rest is extracted.
+TEST(ZipEntryFaults, NothingIsWrittenThroughALinkInTheDestination)
+{
+    vxtest::TempDir dir;
+    const LinkedDestination destination(dir);
+    WriteFile(dir.file("l.zip"), ArchiveThroughLinks());
+    TZipVault vault;
+    vault.FileName = dir.file("l.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = destination.out;
+    vault.ExtractMatching("*.*");
+    ASSERT_EQ(log.failures.size(), std::size(kLinkedEntries));
+    for (size_t i = 0; i < log.failures.size(); ++i) {
+        SCOPED_TRACE(kLinkedEntries[i].name);
+        EXPECT_EQ(log.failures[i].name, kLinkedEntries[i].name);
+        EXPECT_EQ(log.failures[i].native, kErrWriteThroughLink);
+        EXPECT_NE(log.failures[i].message.find(std::string("through the link \"") +
+                                               kLinkedEntries[i].link + "\""),
+                  std::string::npos)
+            << log.failures[i].message;
+    }
+    EXPECT_EQ(ReadFile(destination.out + "/kept.txt"), "kept");
+    ExpectLinksUntouched(destination);
+}
+
+// vx-unzip says which entries it did not write through a link and why, and
+// fails.
+TEST(ZipEntryFaults, VxUnzipWritesThroughNoLinkAndSaysSo)
+{
+    vxtest::TempDir dir;
+    const LinkedDestination destination(dir);
+    WriteFile(dir.file("l.zip"), ArchiveThroughLinks());
+    const VxUnzipRun run = RunVxUnzip(dir.file("l.zip"), destination.out);
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> expected;
+    for (const LinkedEntry& entry : kLinkedEntries)
+        expected.push_back(std::string("skipped: ") + entry.name +
+                           ": Cannot write through the link \"" + entry.link +
+                           "\" in the destination folder - Native error: 00072");
+    EXPECT_EQ(run.errors, expected);
+    EXPECT_EQ(run.output.rfind("files=2 ", 0), 0u) << run.output;
+    EXPECT_EQ(ReadFile(destination.out + "/kept.txt"), "kept");
+    ExpectLinksUntouched(destination);
+}
+
 TEST(ZipEntryFaults, AFifoOrADeviceIsNoArchiveAndIsNotWaitedOn)
 {
     vxtest::TempDir dir;

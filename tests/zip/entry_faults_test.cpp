@@ -923,6 +923,27 @@ TEST(ZipEntryFaults, VxUnzipWritesThroughNoLinkAndSaysSo)
     ExpectLinksUntouched(destination);
 }
 
+// An archive without entries is said to be one: nothing is extracted, and
+// that is no failure.
+TEST(ZipEntryFaults, VxUnzipSaysAnArchiveHoldsNoEntries)
+{
+    const std::pair<const char*, std::string> archives[] = {
+        {"no entries", BuildArchive({})},
+        {"a comment", BuildArchive({}, "only a comment")},
+        {"a stub in front", std::string(100, 'S') + BuildArchive({})},
+    };
+    for (const auto& [label, archive] : archives) {
+        SCOPED_TRACE(label);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("e.zip"), archive);
+        const VxUnzipRun run = RunVxUnzip(dir.file("e.zip"), dir.file("out"));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, std::vector<std::string>{
+                                  "warning: the archive holds no entries; nothing was extracted"});
+        EXPECT_EQ(run.output.rfind("files=0 bytes=0 ", 0), 0u) << run.output;
+    }
+}
+
 TEST(ZipEntryFaults, AFifoOrADeviceIsNoArchiveAndIsNotWaitedOn)
 {
     vxtest::TempDir dir;

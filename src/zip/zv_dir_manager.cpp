@@ -199,7 +199,7 @@ std::string TZVDirManager::DecodeName(const std::string& raw, uint16_t versionNe
     // Bit 11 marks a name already in UTF-8; the code-page conversion is only
     // for names written in the OEM page.
     if (archiver_.Options.OEMFileNames && !(flags & kUtf8NameFlag))
-        name = OemToAnsi(name);
+        name = OemToNameText(name);
     return name;
 }
 

@@ -477,56 +477,49 @@ TEST(ZipReading, BytesInFrontAreFoundWhateverTheFirstEntryHolds)
          {{"s.txt", "streamed"}}},
         {"a file with data", StoredEntry("f.txt", "first"), {{"f.txt", "first"}}},
     };
-    // Shorter than the first entry that holds data lies into the archive.
+    // Shorter than the offset of the first entry that holds data, so that
+    // offset alone cannot tell that the stub is there.
     const std::string stub = "STUBSTUBSTUB";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         vxtest::TempDir dir;
-        const std::string path = dir.file("s.zip");
-        WriteFile(path,
+        const std::string path = dir.file("s.zip"), original = dir.file("original.zip");
+        WriteFile(original,
                   stub + BuildArchive({row.first, DeflatedEntry("d/a.txt", SampleData(5000, 5)),
                                        StoredEntry("b.txt", "bee")}));
+        fs::copy_file(original, path);
         std::map<std::string, std::string> expected = row.extracted;
         expected["d/a.txt"] = SampleData(5000, 5);
         expected["b.txt"] = "bee";
         {
             TZipVault vault;
             vault.FileName = path;
-            Recorder recorder;
-            recorder.Attach(vault);
             vault.OpenZip();
             EXPECT_EQ(vault.StubOffset(), 12);
             EXPECT_EQ(vault.Warnings(),
                       std::vector<std::string>{"12 bytes lie before the first entry \"" +
                                                row.first.name +
                                                "\"; the entries' offsets were moved by as many"});
-            vault.BaseDir = dir.file("ours");
-            vault.ExtractMatching("*.*");
-            EXPECT_EQ(recorder.messages, std::vector<std::string>{});
-            EXPECT_EQ(Digest(ReadTree(dir.file("ours"))), Digest(expected));
-        }
-        const VxUnzipRun run = RunVxUnzip(path, dir.file("tool"));
-        EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run.errors);
-        EXPECT_EQ(Digest(ReadTree(dir.file("tool"))), Digest(expected));
-        {
-            TZipVault vault;
-            vault.FileName = path;
-            vault.OpenZip();
             vault.AddFromBuffer("added.txt", "added");
             vault.CloseZip();
         }
-        expected["added.txt"] = "added";
-        TZipVault vault;
-        vault.FileName = path;
         Recorder recorder;
-        recorder.Attach(vault);
-        vault.OpenZip();
-        EXPECT_EQ(ReadFile(path).substr(0, stub.size()), stub);
-        EXPECT_EQ(vault.Count(), 4);
-        vault.BaseDir = dir.file("added");
-        vault.ExtractMatching("*.*");
+        EXPECT_EQ(Digest(ExtractWithVault(original, dir.file("ours"), "", &recorder)),
+                  Digest(expected));
+        const VxUnzipRun run = RunVxUnzip(original, dir.file("tool"));
+        EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run.errors);
+        EXPECT_EQ(Digest(ReadTree(dir.file("tool"))), Digest(expected));
+        // Behind the add the stub is still in front, and the offsets count it.
+        expected["added.txt"] = "added";
+        EXPECT_EQ(Digest(ExtractWithVault(path, dir.file("added"), "", &recorder)),
+                  Digest(expected));
         EXPECT_EQ(recorder.messages, std::vector<std::string>{});
-        EXPECT_EQ(Digest(ReadTree(dir.file("added"))), Digest(expected));
+        EXPECT_EQ(ReadFile(path).substr(0, stub.size()), stub);
+        TZipVault reread;
+        reread.FileName = path;
+        reread.OpenZip();
+        EXPECT_EQ(reread.Count(), 4);
+        EXPECT_EQ(reread.Warnings(), std::vector<std::string>{});
         if (HaveInfoZip()) {
             EXPECT_EQ(Shell("unzip -tq " + Quote(path)), 0) << Output("unzip -t " + Quote(path));
         }

@@ -1,8 +1,9 @@
 // vx-unzip ARCHIVE DESTDIR [PASSWORD]
 // Opens the archive with the archive component, extracts "*.*" below DESTDIR
 // and prints "files=N bytes=B seconds=S" as its last line: the files written
-// and their bytes, so an entry skipped (for its password, its name, a failed
-// test or write, a method it does not decode) counts in neither. Each
+// and their bytes, so an entry skipped (for its password, its name, a link
+// in the destination on its path, a failed test or write, a method it does
+// not decode) counts in neither. Each
 // skipped entry is reported with its reason and the status is then
 // non-zero; so is a folder entry that carries data, which has no file to go
 // to. Damage the component worked around (a directory rebuilt from the local
@@ -11,7 +12,8 @@
 // elsewhere than the end record says, a Zip64 end record that disagrees with
 // the end record) is reported as a warning naming the entry; the sound
 // entries are extracted all the same, and the status is 0 unless an entry
-// was skipped. An empty PASSWORD is no password. Files are named as the component writes
+// was skipped. An archive without entries is named in a warning too. An
+// empty PASSWORD is no password. Files are named as the component writes
 // them, control characters replaced; names in messages are written with
 // their control characters (C1 controls, line separators and bidirectional
 // controls included) escaped, so that entries whose names differ only there
@@ -100,6 +102,8 @@ int main(int argc, char** argv)
                                    " bytes of data; the data is not extracted");
         }
         warnings = vault.Warnings();
+        if (vault.Count() == 0)
+            warnings.push_back("the archive holds no entries; nothing was extracted");
         vault.CloseZip();
     } catch (const std::exception& error) {
         WriteLine(stderr, error.what());

@@ -134,6 +134,9 @@ int ByteOfCodePoint(char32_t code);
 // A0..BF ..) and code points above 10FFFF fit them but are no UTF-8.
 std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at);
 
+// The UTF-8 form of one code point (at most U+10FFFF).
+std::string Utf8Of(char32_t code);
+
 // The text as UTF-8, the encoding of file names on disk. Every byte maps to
 // one character: the five bytes the code page leaves unassigned map to the
 // code points of their own value, so the conversion loses nothing.

@@ -199,7 +199,7 @@ std::string TZVDirManager::DecodeName(const std::string& raw, uint16_t versionNe
     // Bit 11 marks a name already in UTF-8; the code-page conversion is only
     // for names written in the OEM page.
     if (archiver_.Options.OEMFileNames && !(flags & kUtf8NameFlag))
-        name = OemToAnsi(name);
+        name = OemToNameText(name);
     return name;
 }
 
@@ -286,19 +286,27 @@ void TZVDirManager::ReadCentralDirectory()
     }
     if (lastDisk == 0)
         DetectStubOffset(position);
-    for (int32_t i = 0; i < Items.Count(); ++i) {
-        const TDirItem& item = Items.Ref(i);
-        if (item.CompressedSize() == 0)
-            continue;
-        if (static_cast<int64_t>(item.LocalHeaderOffset()) < StubOffset) {
+    // The first entry's local header lies further on than its offset says:
+    // the bytes in front of the archive were put there after it was
+    // written, and every offset is short by as many.
+    if (Items.Count() > 0) {
+        const TDirItem& first = Items.Ref(0);
+        const int64_t shift = StubOffset - ClampedPosition(first.LocalHeaderOffset());
+        if (shift > 0) {
+            OffsetShift = shift;
             ShiftEntryOffsets();
-            Repairs.push_back(std::to_string(StubOffset) + " bytes lie before the first entry \"" +
-                              item.Name + "\"; the entries' offsets were moved by as many");
+            Repairs.push_back(std::to_string(shift) + " bytes lie before the first entry \"" +
+                              first.Name + "\"; the entries' offsets were moved by as many");
         }
-        break;
     }
     if (!multi)
         CheckDirectoryPlace(position);
+}
+
+int64_t TZVDirManager::DeclaredDirectoryOffset() const
+{
+    const uint64_t offset = Zip64 ? Zip64End.DirectoryOffset : EndRecord.DirectoryOffset;
+    return ClampedPosition(offset);
 }
 
 void TZVDirManager::CheckDirectoryPlace(int64_t directoryEnd)
@@ -323,8 +331,7 @@ void TZVDirManager::CheckDirectoryPlace(int64_t directoryEnd)
                           " bytes into the end record: its lengths are wrong");
     // The directory is read where its size puts it, before the end record;
     // its offset, moved as the entries' offsets were, must say the same.
-    const uint64_t offset = Zip64 ? Zip64End.DirectoryOffset : EndRecord.DirectoryOffset;
-    const int64_t declared = ClampedPosition(offset) + OffsetShift;
+    const int64_t declared = DeclaredDirectoryOffset() + OffsetShift;
     if (declared != DirectoryStart)
         Repairs.push_back("the end record puts the central directory at offset " +
                           std::to_string(declared) + ", it lies at " +
@@ -378,6 +385,11 @@ void TZVDirManager::ReadEntries(uint64_t count, int64_t directoryEnd)
             DirectoryStart = Stream().Position();
         ReadEntry();
     }
+    // No header where a directory long enough to hold one starts: it is
+    // damaged, not empty, whatever the count says.
+    if (n == 0 &&
+        directoryEnd - Stream().Position() >= static_cast<int64_t>(sizeof(TZVCentralHeader)))
+        throw EZVException(48, &archiver_);
     if (n != count)
         Repairs.push_back("the end record's entry count is " + std::to_string(count) +
                           ", the central directory holds " + std::to_string(n) +
@@ -496,6 +508,36 @@ int64_t TZVDirManager::FindSignature(uint32_t signature, int64_t from, int64_t m
     return -1;
 }
 
+bool TZVDirManager::IsLocalHeaderOf(const TDirItem& item, int64_t at)
+{
+    TZVLocalHeader local{};
+    if (!ReadLocalHeaderAt(at, local))
+        return false;
+    // A writer that streams an entry leaves the CRC and sizes of its local
+    // header 0 and puts them in a data descriptor behind the data.
+    const bool streamed = local.Flags & 8;
+    auto same = [streamed](uint32_t inLocal, uint32_t inCentral) {
+        return inLocal == inCentral || (streamed && inLocal == 0);
+    };
+    const TZVCentralHeader& c = item.Header;
+    return local.VersionNeeded == c.VersionNeeded && local.Method == c.Method &&
+           local.Time == c.Time && local.Date == c.Date && same(local.Crc32, c.Crc32) &&
+           same(local.CompressedSize, c.CompressedSize) &&
+           same(local.UncompressedSize, c.UncompressedSize);
+}
+
+bool TZVDirManager::ReadLocalHeaderAt(int64_t at, TZVLocalHeader& local)
+{
+    TZVStream& stream = Stream();
+    const int64_t size = stream.Size();
+    if (at < 0 || size - at < static_cast<int64_t>(sizeof local))
+        return false;
+    stream.Seek(at);
+    return stream.Read(&local, sizeof local) == sizeof local &&
+           size - at - static_cast<int64_t>(sizeof local) >= local.NameLength &&
+           (local.Signature == kLocalSig || local.Signature == kAltLocalSig);
+}
+
 void TZVDirManager::DetectStubOffset(int64_t position)
 {
     // An archive without entries: whatever lies before its end is a stub.
@@ -504,49 +546,47 @@ void TZVDirManager::DetectStubOffset(int64_t position)
             StubOffset = position;
         return;
     }
+    // The first entry's local header, where its offset puts it; else as far
+    // on as the directory lies behind where the end record puts it (bytes
+    // put in front of a finished archive move both alike); else the next
+    // one found after its offset. Its central header tells it from others.
     const TDirItem& first = Items.Ref(0);
-    int64_t start = static_cast<int64_t>(std::min<uint64_t>(first.LocalHeaderOffset(), INT64_MAX));
-    uint32_t signature = archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
-    TZVStream& stream = Stream();
-    int64_t size = stream.Size();
-    while (start < size) {
-        int64_t hit = FindSignature(signature, start, 4, 10000);
+    const int64_t start = ClampedPosition(first.LocalHeaderOffset());
+    if (IsLocalHeaderOf(first, start)) {
+        StubOffset = start;
+        return;
+    }
+    const int64_t behind = DirectoryStart - DeclaredDirectoryOffset();
+    if (behind > 0 && start < Stream().Size() && IsLocalHeaderOf(first, start + behind)) {
+        StubOffset = start + behind;
+        return;
+    }
+    const uint32_t signature = archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
+    TZVLocalHeader local{};
+    for (int64_t from = start; from < Stream().Size();) {
+        const int64_t hit = FindSignature(signature, from, 4, 10000);
         if (hit < 0)
             return;
-        bool ok = size - hit >= 30;
-        TZVLocalHeader local{};
-        if (ok) {
-            stream.Seek(hit);
-            ok = stream.Read(&local, sizeof local) == sizeof local &&
-                 size - hit - 30 >= local.NameLength;
-        }
-        ok = ok && (local.Signature == kLocalSig || local.Signature == kAltLocalSig);
-        if (ok && hit != 0) {
-            const TZVCentralHeader& c = first.Header;
-            ok = local.VersionNeeded == c.VersionNeeded && local.Method == c.Method &&
-                 local.Time == c.Time && local.Date == c.Date && local.Crc32 == c.Crc32 &&
-                 local.CompressedSize == c.CompressedSize &&
-                 local.UncompressedSize == c.UncompressedSize;
-        }
-        if (ok) {
+        // At the very start of the file a local header is the archive's
+        // first, whatever it holds.
+        if (hit == 0 ? ReadLocalHeaderAt(hit, local) : IsLocalHeaderOf(first, hit)) {
             StubOffset = hit;
             return;
         }
-        start = hit + 1;
+        from = hit + 1;
     }
 }
 
 void TZVDirManager::ShiftEntryOffsets()
 {
-    OffsetShift = StubOffset;
     // Folder entries too: an update copies their local headers as it copies
     // any other entry's.
     for (int32_t i = 0; i < Items.Count(); ++i) {
         TDirItem& item = Items.Ref(i);
         if (item.Header.LocalHeaderOffset == 0xFFFFFFFFu && item.HasZip64)
-            item.Zip64LocalHeaderOffset += static_cast<uint64_t>(StubOffset);
+            item.Zip64LocalHeaderOffset += static_cast<uint64_t>(OffsetShift);
         else {
-            uint64_t shifted = item.Header.LocalHeaderOffset + static_cast<uint64_t>(StubOffset);
+            uint64_t shifted = item.Header.LocalHeaderOffset + static_cast<uint64_t>(OffsetShift);
             if (shifted >= 0xFFFFFFFFu) {
                 item.HasZip64 = true;
                 item.Zip64LocalHeaderOffset = shifted;

@@ -47,7 +47,9 @@ public:
     // fall-back for FormatFlag 0).
     bool FindEnd(int64_t& position);
     void ReadCentralDirectory();
+    // Finds where the archive's first local header lies (StubOffset).
     void DetectStubOffset(int64_t position);
+    // Moves every entry's local header offset on by OffsetShift.
     void ShiftEntryOffsets();
     void RebuildDirectory();
     void SwitchVolume(const TZVVolumeNumberInfo& info);
@@ -72,6 +74,15 @@ private:
     // or past directoryEnd, a Zip64 end record that says otherwise than the
     // end record. Single-volume archives only.
     void CheckDirectoryPlace(int64_t directoryEnd);
+    // Where the end record (the Zip64 one where there is one) puts the
+    // central directory.
+    int64_t DeclaredDirectoryOffset() const;
+    // Whether a readable local header lies at `at` (its signature right and
+    // its name within the file).
+    bool ReadLocalHeaderAt(int64_t at, TZVLocalHeader& local);
+    // Whether that local header is the entry's: its fields agree with the
+    // central header's (a streamed entry's CRC and sizes may be 0).
+    bool IsLocalHeaderOf(const TDirItem& item, int64_t at);
     void ReadLocalExtraField(TDirItem& item, uint16_t length);
     void ReadExtraField(TDirItem& item, uint16_t length);
     std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;

@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 48> kMessages = {
+const std::array<const char*, 49> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -63,6 +63,7 @@ const std::array<const char*, 48> kMessages = {
     "Cannot name entry \"%s\" as a folder: it holds data",
     "Compression method %s is not supported",
     "Cannot read the local header of entry %s",
+    "Cannot write through the link \"%s\" in the destination folder",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -188,6 +189,8 @@ int32_t IndexOf(int32_t code)
         return 46;
     case kErrLocalHeaderUnreadable:
         return 47;
+    case kErrWriteThroughLink:
+        return 48;
     default:
         return 0;
     }

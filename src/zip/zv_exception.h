@@ -64,6 +64,9 @@ constexpr int32_t kErrUnsupportedMethod = 70;
 // be read where its central header puts it; the message names the entry,
 // the offset and what is wrong there.
 constexpr int32_t kErrLocalHeaderUnreadable = 71;
+// An entry whose path below the destination folder runs through a link
+// already there: written, it would land where the link points.
+constexpr int32_t kErrWriteThroughLink = 72;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

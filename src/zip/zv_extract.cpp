@@ -64,6 +64,23 @@ int32_t FileDosTime(const std::string& path)
     return static_cast<int32_t>(UnixToDosDateTime(info.st_mtime));
 }
 
+// The first folder of a path below `folder` that is a link already there
+// (as a path below `folder`), or "": a file or folder made below it would
+// land where the link points, which may be outside the destination.
+std::string LinkOnTheWay(const std::string& folder, const std::string& relative)
+{
+    for (size_t slash = relative.find('/'); slash != std::string::npos;
+         slash = relative.find('/', slash + 1)) {
+        const std::string part = relative.substr(0, slash);
+        struct stat info {};
+        if (::lstat((folder + part).c_str(), &info) != 0)
+            return ""; // nothing below a missing folder exists yet
+        if (S_ISLNK(info.st_mode))
+            return part;
+    }
+    return "";
+}
+
 constexpr uint16_t kAesMethod = 99;
 constexpr uint16_t kAesBlock = 0x9901;
 
@@ -369,6 +386,11 @@ void TZVBaseArchiver::ExtractEntry(int32_t index, const std::string& name,
             trimmed.pop_back();
         relative = ExtractFileName(trimmed);
     } else {
+        // Nothing is written through a link: it would take the file out of
+        // the destination, or to another place in it than its name says.
+        const std::string link = LinkOnTheWay(folder, relative);
+        if (!link.empty())
+            throw EZVException(kErrWriteThroughLink, this, link);
         std::string folders = ExtractFilePath(folder + relative);
         if (!ForceFolders(folders))
             throw EZVException(20, this, folders);

@@ -3,6 +3,9 @@
 #include <array>
 #include <mutex>
 
+#include "model/text_helpers.h"
+#include "zip/zv_names.h"
+
 namespace zv {
 
 namespace {
@@ -109,20 +112,46 @@ unsigned char LocaleLower(unsigned char c)
     return Tables().lower[c];
 }
 
+namespace {
+
+// The text with each character mapped through a case table of the code
+// page: every byte of code-page text; every character of UTF-8 text the
+// page holds, by its byte, the result written back in UTF-8. Characters the
+// page lacks stay as they are.
+std::string MapCase(const std::string& text, const std::array<unsigned char, 256>& table)
+{
+    if (!IsNonAsciiUtf8(text)) {
+        std::string result = text;
+        for (char& c : result)
+            c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+        return result;
+    }
+    std::string result;
+    result.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto [code, length] = Utf8CharAt(text, at);
+        const int byte = ByteOfCodePoint(code);
+        if (byte < 0) {
+            result.append(text, at, length);
+        } else {
+            const char mapped = static_cast<char>(table[static_cast<size_t>(byte)]);
+            result += CodePageToUtf8(std::string_view(&mapped, 1));
+        }
+        at += length;
+    }
+    return result;
+}
+
+} // namespace
+
 std::string LocaleLowerText(const std::string& text)
 {
-    std::string result = text;
-    for (char& c : result)
-        c = static_cast<char>(LocaleLower(static_cast<unsigned char>(c)));
-    return result;
+    return MapCase(text, Tables().lower);
 }
 
 std::string LocaleUpperText(const std::string& text)
 {
-    std::string result = text;
-    for (char& c : result)
-        c = static_cast<char>(LocaleUpper(static_cast<unsigned char>(c)));
-    return result;
+    return MapCase(text, Tables().upper);
 }
 
 } // namespace zv

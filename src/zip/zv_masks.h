@@ -15,7 +15,9 @@ bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCa
 enum class TZVMaskLocale { Western, Turkish };
 void SetMaskLocale(TZVMaskLocale locale);
 
-// The locale's upper- and lower-case forms of one byte.
+// The locale's upper- and lower-case forms of one byte, and of a name:
+// code-page text byte by byte, UTF-8 text in every letter the code page
+// holds (so "\xC3\x89" folds to "\xC3\xA9" as "\xC9" does to "\xE9").
 unsigned char LocaleUpper(unsigned char c);
 unsigned char LocaleLower(unsigned char c);
 std::string LocaleLowerText(const std::string& text);

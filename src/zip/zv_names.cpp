@@ -274,6 +274,22 @@ std::string OemToAnsi(const std::string& text)
     return result;
 }
 
+std::string OemToNameText(const std::string& text)
+{
+    const bool windowsHoldsAll = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x80 || ByteOfCodePoint(kCp437[b - 0x80]) >= 0;
+    });
+    if (windowsHoldsAll)
+        return OemToAnsi(text);
+    std::string utf8;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        utf8 += b < 0x80 ? std::string(1, c) : Utf8Of(kCp437[b - 0x80]);
+    }
+    return utf8;
+}
+
 std::string AnsiToOem(const std::string& text)
 {
     std::string result = text;

@@ -53,6 +53,12 @@ bool RemoveFolderTree(const std::string& folder);
 std::string OemToAnsi(const std::string& text);
 std::string AnsiToOem(const std::string& text);
 
+// An entry name stored in the OEM page, as names are held: in the Windows
+// page where that page has each of its characters, else wholly in UTF-8,
+// so that the OEM letters, lines and signs the Windows page lacks keep
+// their own characters instead of all becoming "_" (and names colliding).
+std::string OemToNameText(const std::string& text);
+
 // Whether the text is well-formed UTF-8 holding at least one byte above 7F.
 bool IsNonAsciiUtf8(const std::string& text);
 

@@ -50,6 +50,14 @@ size_t FirstCentral(const std::string& archive)
     return archive.find(std::string("PK\x01\x02", 4));
 }
 
+// The archive with both entry counts of its end record set to `count`.
+std::string CountedAs(std::string archive, uint16_t count)
+{
+    Patch16(archive, archive.size() - 22 + 8, count);
+    Patch16(archive, archive.size() - 22 + 10, count);
+    return archive;
+}
+
 struct ReadDamage {
     const char* label;
     std::string (*make)();
@@ -111,33 +119,34 @@ const ReadDamage kReadDamages[] = {
     {"junk before the first entry", [] { return std::string(100, 'j') + Sound(); },
      "warning: 100 bytes lie before the first entry \"a\"; the entries' offsets were moved by as "
      "many"},
-    {"entry count too small",
-     [] {
-         std::string archive = Sound();
-         Patch16(archive, archive.size() - 22 + 8, 1);
-         Patch16(archive, archive.size() - 22 + 10, 1);
-         return archive;
-     },
+    {"entry count too small", [] { return CountedAs(Sound(), 1); },
      "warning: the end record's entry count is 1, the central directory holds 2 entries (the "
      "last \"c.txt\")"},
-    {"entry count too large",
-     [] {
-         std::string archive = Sound();
-         Patch16(archive, archive.size() - 22 + 8, 3);
-         Patch16(archive, archive.size() - 22 + 10, 3);
-         return archive;
-     },
+    {"entry count too large", [] { return CountedAs(Sound(), 3); },
      "warning: the end record's entry count is 3, the central directory holds 2 entries (the "
      "last \"c.txt\")"},
-    {"entry count 0",
-     [] {
-         std::string archive = Sound();
-         Patch16(archive, archive.size() - 22 + 8, 0);
-         Patch16(archive, archive.size() - 22 + 10, 0);
-         return archive;
-     },
+    {"entry count 0", [] { return CountedAs(Sound(), 0); },
      "warning: the end record's entry count is 0, the central directory holds 2 entries (the "
      "last \"c.txt\")"},
+    // A count of 0 hides no entry behind other damage either: the entries
+    // are rebuilt from their local headers, as for a count of 1.
+    {"entry count 0, directory one byte too long",
+     [] {
+         std::string archive = CountedAs(Sound(), 0);
+         const size_t end = archive.size() - 22;
+         Patch16(archive, end + 12, static_cast<uint16_t>(end - FirstCentral(archive) + 1));
+         return archive;
+     },
+     "warning: the central directory cannot be read from its first header; the directory was "
+     "rebuilt from the local headers of 2 entries"},
+    {"entry count 0, central signature broken",
+     [] {
+         std::string archive = CountedAs(Sound(), 0);
+         archive[FirstCentral(archive) + 3] = 0;
+         return archive;
+     },
+     "warning: the central directory cannot be read from its first header; the directory was "
+     "rebuilt from the local headers of 2 entries"},
     {"Zip64 entry count 2^40", [] { return WithZip64End(Sound(), uint64_t{1} << 40); },
      "warning: the end record's entry count is 1099511627776, the central directory holds 2 "
      "entries (the last \"c.txt\")"},

@@ -408,7 +408,14 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
         {"neither flag nor block: the OEM page", Named("M\x81nchen.txt", 0, kDosMadeBy, ""),
          "M\xC3\xBCnchen.txt", 0},
         {"neither, UTF-8 bytes from a DOS host: the OEM page",
-         Named("dos\xC3\xA9.txt", 0, kDosMadeBy, ""), "dos__.txt", 0},
+         Named("dos\xC3\xA9.txt", 0, kDosMadeBy, ""), "dos\xE2\x94\x9C\xE2\x8C\x90.txt", 0},
+        // Letters of the OEM page the Windows page lacks (sigma, omega, pi)
+        // keep their own characters on disk, so the names stay apart.
+        {"OEM letters the Windows page lacks", Named("\xE4.txt", 0, kDosMadeBy, ""), "\xCE\xA3.txt",
+         0},
+        {"another such letter", Named("\xEA.txt", 0, kDosMadeBy, ""), "\xCE\xA9.txt", 0},
+        {"a third such letter beside Windows letters", Named("\xE3\x81.txt", 0, kDosMadeBy, ""),
+         "\xCF\x80\xC3\xBC.txt", 0},
         {"neither, UTF-8 from a Unix host", Named("unix\xC3\xA9.txt", 0, kUnixMadeBy, ""),
          "unix\xC3\xA9.txt", 0},
         {"neither, no UTF-8 from a Unix host: the OEM page",
@@ -416,12 +423,13 @@ TEST(ZipEntryFaults, NamesAreReadInUtf8WhereTheEntrySaysSoAndElseInTheOemPage)
         // Bytes that only look like UTF-8 are no UTF-8: an overlong ".",
         // a surrogate, a lead byte beyond U+10FFFF.
         {"overlong dots from a Unix host: the OEM page",
-         Named("\xC0\xAE\xC0\xAE/evil.txt", 0, kUnixMadeBy, ""), "_\xC2\xAB_\xC2\xAB/evil.txt", 0},
+         Named("\xC0\xAE\xC0\xAE/evil.txt", 0, kUnixMadeBy, ""),
+         "\xE2\x94\x94\xC2\xAB\xE2\x94\x94\xC2\xAB/evil.txt", 0},
         {"surrogate from a Unix host: the OEM page",
-         Named("sur\xED\xA0\x80.txt", 0, kUnixMadeBy, ""), "sur_\xC3\xA1\xC3\x87.txt", 0},
+         Named("sur\xED\xA0\x80.txt", 0, kUnixMadeBy, ""), "sur\xCF\x86\xC3\xA1\xC3\x87.txt", 0},
         {"lead byte F5 from a Unix host: the OEM page",
-         Named("big\xF5\x90\x80\x80.txt", 0, kUnixMadeBy, ""), "big_\xC3\x89\xC3\x87\xC3\x87.txt",
-         0},
+         Named("big\xF5\x90\x80\x80.txt", 0, kUnixMadeBy, ""),
+         "big\xE2\x8C\xA1\xC3\x89\xC3\x87\xC3\x87.txt", 0},
         {"block with an overlong \"/\": the stored name",
          Named("ovl.txt", 0, kDosMadeBy, UnicodePath("a\xC0\xAFovl.txt", Crc("ovl.txt"))),
          "ovl.txt", 0},
@@ -819,6 +827,129 @@ TEST(ZipEntryFaults, ExtractionChangesNothingOutsideWhatItWrites)
     for (const auto& failure : log.failures)
         failed.push_back(failure.name);
     EXPECT_EQ(failed, (std::vector<std::string>{".", "folder.txt"}));
+}
+
+namespace {
+
+// A destination holding links where entries' paths name folders: to a
+// folder outside, the same deeper down, and to a folder inside.
+struct LinkedDestination {
+    explicit LinkedDestination(const vxtest::TempDir& dir)
+        : out(dir.file("out")), outside(dir.file("outside"))
+    {
+        fs::create_directories(outside);
+        fs::create_directories(out + "/real");
+        fs::create_symlink(outside, out + "/link");
+        fs::create_symlink(outside, out + "/real/deeper");
+        fs::create_symlink(out + "/real", out + "/inward");
+    }
+    std::string out, outside;
+};
+
+struct LinkedEntry {
+    const char* name;
+    const char* link; // the link below the destination its path runs through
+};
+
+const LinkedEntry kLinkedEntries[] = {
+    {"link/file.txt", "link"},     {"link/sub/file.txt", "link"},
+    {"link/sub/", "link"},         {"real/deeper/file.txt", "real/deeper"},
+    {"inward/file.txt", "inward"},
+};
+
+std::string ArchiveThroughLinks()
+{
+    std::vector<HandEntry> entries{StoredEntry("kept.txt", "kept")};
+    for (const LinkedEntry& entry : kLinkedEntries)
+        entries.push_back(entry.name[std::strlen(entry.name) - 1] == '/'
+                              ? FolderEntry(entry.name)
+                              : StoredEntry(entry.name, "through a link"));
+    entries.push_back(StoredEntry("real/own.txt", "own"));
+    return BuildArchive(entries);
+}
+
+// Nothing was made or written where the links point, and they are still
+// the same links.
+void ExpectLinksUntouched(const LinkedDestination& destination)
+{
+    EXPECT_TRUE(fs::is_empty(destination.outside));
+    EXPECT_EQ(fs::read_symlink(destination.out + "/link"), destination.outside);
+    EXPECT_EQ(fs::read_symlink(destination.out + "/real/deeper"), destination.outside);
+    EXPECT_EQ(fs::read_symlink(destination.out + "/inward"), destination.out + "/real");
+    EXPECT_EQ(ReadTree(destination.out + "/real"),
+              (std::map<std::string, std::string>{{"own.txt", "own"}}));
+}
+
+} // namespace
+
+// An extraction never writes through a link already in the destination,
+// whether it points outside or inside it: each entry whose path runs
+// through one is refused, naming the link, and the rest is extracted.
+TEST(ZipEntryFaults, NothingIsWrittenThroughALinkInTheDestination)
+{
+    vxtest::TempDir dir;
+    const LinkedDestination destination(dir);
+    WriteFile(dir.file("l.zip"), ArchiveThroughLinks());
+    TZipVault vault;
+    vault.FileName = dir.file("l.zip");
+    FailureLog log;
+    log.Attach(vault);
+    vault.OpenZip();
+    vault.BaseDir = destination.out;
+    vault.ExtractMatching("*.*");
+    ASSERT_EQ(log.failures.size(), std::size(kLinkedEntries));
+    for (size_t i = 0; i < log.failures.size(); ++i) {
+        SCOPED_TRACE(kLinkedEntries[i].name);
+        EXPECT_EQ(log.failures[i].name, kLinkedEntries[i].name);
+        EXPECT_EQ(log.failures[i].native, kErrWriteThroughLink);
+        EXPECT_NE(log.failures[i].message.find(std::string("through the link \"") +
+                                               kLinkedEntries[i].link + "\""),
+                  std::string::npos)
+            << log.failures[i].message;
+    }
+    EXPECT_EQ(ReadFile(destination.out + "/kept.txt"), "kept");
+    ExpectLinksUntouched(destination);
+}
+
+// vx-unzip says which entries it did not write through a link and why, and
+// fails.
+TEST(ZipEntryFaults, VxUnzipWritesThroughNoLinkAndSaysSo)
+{
+    vxtest::TempDir dir;
+    const LinkedDestination destination(dir);
+    WriteFile(dir.file("l.zip"), ArchiveThroughLinks());
+    const VxUnzipRun run = RunVxUnzip(dir.file("l.zip"), destination.out);
+    EXPECT_EQ(run.status, 1);
+    std::vector<std::string> expected;
+    for (const LinkedEntry& entry : kLinkedEntries)
+        expected.push_back(std::string("skipped: ") + entry.name +
+                           ": Cannot write through the link \"" + entry.link +
+                           "\" in the destination folder - Native error: 00072");
+    EXPECT_EQ(run.errors, expected);
+    EXPECT_EQ(run.output.rfind("files=2 ", 0), 0u) << run.output;
+    EXPECT_EQ(ReadFile(destination.out + "/kept.txt"), "kept");
+    ExpectLinksUntouched(destination);
+}
+
+// An archive without entries is said to be one: nothing is extracted, and
+// that is no failure.
+TEST(ZipEntryFaults, VxUnzipSaysAnArchiveHoldsNoEntries)
+{
+    const std::pair<const char*, std::string> archives[] = {
+        {"no entries", BuildArchive({})},
+        {"a comment", BuildArchive({}, "only a comment")},
+        {"a stub in front", std::string(100, 'S') + BuildArchive({})},
+    };
+    for (const auto& [label, archive] : archives) {
+        SCOPED_TRACE(label);
+        vxtest::TempDir dir;
+        WriteFile(dir.file("e.zip"), archive);
+        const VxUnzipRun run = RunVxUnzip(dir.file("e.zip"), dir.file("out"));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, std::vector<std::string>{
+                                  "warning: the archive holds no entries; nothing was extracted"});
+        EXPECT_EQ(run.output.rfind("files=0 bytes=0 ", 0), 0u) << run.output;
+    }
 }
 
 TEST(ZipEntryFaults, AFifoOrADeviceIsNoArchiveAndIsNotWaitedOn)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "zip/zip_vault.h"
 #include "zip/zv_cipher.h"
 #include "zip/zv_hash.h"
@@ -305,6 +306,49 @@ TEST(ZipFoundations, HashedListRebuildsWithItsSize)
     EXPECT_EQ(list.IndexOfName("KEY"), 6001);
     list.Delete(0);
     EXPECT_EQ(list.IndexOf("renamed"), 0);
+}
+
+// Entry names compare without case in every letter of the code page, in
+// UTF-8 names as in code-page ones, as the platform's locale casing folds
+// them; other characters compare as they are.
+TEST(ZipFoundations, EntryNamesCompareWithoutCaseInEveryLetterOfTheCodePage)
+{
+    struct Row {
+        const char* label;
+        std::string held, asked;
+        bool same;
+    };
+    const Row rows[] = {
+        {"ASCII", "Dir/File.TXT", "dir/file.txt", true},
+        {"code-page E acute", "\xC9.txt", "\xE9.txt", true},
+        {"UTF-8 E acute", "\xC3\x89.txt", "\xC3\xA9.txt", true},
+        {"UTF-8 A umlaut in a folder", "DIR/\xC3\x84.TXT", "dir/\xC3\xA4.txt", true},
+        {"UTF-8 OE ligature", "\xC5\x92uvre", "\xC5\x93uvre", true},
+        {"UTF-8 Y diaeresis", "\xC5\xB8.txt", "\xC3\xBF.txt", true},
+        {"E acute is no E", "\xC3\xA9.txt", "e.txt", false},
+        {"E acute is no other letter", "\xC3\x89.txt", "\xC3\xA8.txt", false},
+        {"a letter the page lacks", "\xCE\xA9.txt", "\xCE\xA9.txt", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TZVDirArray items;
+        TDirItem item;
+        item.Name = row.held;
+        items.Append(item);
+        EXPECT_EQ(items.IndexOfName(row.asked), row.same ? 0 : -1);
+        EXPECT_EQ(TZVDirArray::PlaceKeyOf(row.held) == TZVDirArray::PlaceKeyOf(row.asked),
+                  row.same);
+    }
+    // An entry added under a name that differs from one held only in case
+    // replaces it.
+    vxtest::TempDir dir;
+    TZipVault vault;
+    vault.FileName = dir.file("c.zip");
+    vault.OpenZip();
+    vault.AddFromBuffer("\xC3\xA9t\xC3\xA9.txt", "first");
+    vault.AddFromBuffer("\xC3\x89T\xC3\x89.TXT", "second");
+    ASSERT_EQ(vault.Count(), 1);
+    EXPECT_EQ(vault.Entry(0).Name, "\xC3\x89T\xC3\x89.TXT");
 }
 
 TEST(ZipFoundations, EntryListErrorsAndNameIndex)

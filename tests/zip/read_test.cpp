@@ -453,6 +453,79 @@ TEST(ZipReading, StubInFrontShiftsOffsets)
     EXPECT_EQ(ReadFile(dir.file("out/b.txt")), "bee");
 }
 
+// Bytes put in front of a finished archive (a self-extractor's stub) are
+// found whatever its first entry holds: a folder (the first entry of every
+// recursive archive of a folder), an empty file or an entry written as a
+// stream, whose local header holds no sizes. Every entry is extracted whole,
+// by the library and by vx-unzip, and an entry added behind the stub leaves
+// an archive every reader reads with all its entries.
+TEST(ZipReading, BytesInFrontAreFoundWhateverTheFirstEntryHolds)
+{
+    struct Row {
+        const char* label;
+        HandEntry first;
+        std::map<std::string, std::string> extracted; // the files the first entry gives
+    };
+    const Row rows[] = {
+        {"a folder", FolderEntry("d/"), {}},
+        {"an empty file", StoredEntry("e.txt", ""), {{"e.txt", ""}}},
+        {"a streamed entry",
+         Streamed(DeflatedEntry("s.txt", SampleData(3000, 11))),
+         {{"s.txt", SampleData(3000, 11)}}},
+        {"a stored streamed entry",
+         Streamed(StoredEntry("s.txt", "streamed")),
+         {{"s.txt", "streamed"}}},
+        {"a file with data", StoredEntry("f.txt", "first"), {{"f.txt", "first"}}},
+    };
+    // Shorter than the offset of the first entry that holds data, so that
+    // offset alone cannot tell that the stub is there.
+    const std::string stub = "STUBSTUBSTUB";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        vxtest::TempDir dir;
+        const std::string path = dir.file("s.zip"), original = dir.file("original.zip");
+        WriteFile(original,
+                  stub + BuildArchive({row.first, DeflatedEntry("d/a.txt", SampleData(5000, 5)),
+                                       StoredEntry("b.txt", "bee")}));
+        fs::copy_file(original, path);
+        std::map<std::string, std::string> expected = row.extracted;
+        expected["d/a.txt"] = SampleData(5000, 5);
+        expected["b.txt"] = "bee";
+        {
+            TZipVault vault;
+            vault.FileName = path;
+            vault.OpenZip();
+            EXPECT_EQ(vault.StubOffset(), 12);
+            EXPECT_EQ(vault.Warnings(),
+                      std::vector<std::string>{"12 bytes lie before the first entry \"" +
+                                               row.first.name +
+                                               "\"; the entries' offsets were moved by as many"});
+            vault.AddFromBuffer("added.txt", "added");
+            vault.CloseZip();
+        }
+        Recorder recorder;
+        EXPECT_EQ(Digest(ExtractWithVault(original, dir.file("ours"), "", &recorder)),
+                  Digest(expected));
+        const VxUnzipRun run = RunVxUnzip(original, dir.file("tool"));
+        EXPECT_EQ(run.status, 0) << ::testing::PrintToString(run.errors);
+        EXPECT_EQ(Digest(ReadTree(dir.file("tool"))), Digest(expected));
+        // Behind the add the stub is still in front, and the offsets count it.
+        expected["added.txt"] = "added";
+        EXPECT_EQ(Digest(ExtractWithVault(path, dir.file("added"), "", &recorder)),
+                  Digest(expected));
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{});
+        EXPECT_EQ(ReadFile(path).substr(0, stub.size()), stub);
+        TZipVault reread;
+        reread.FileName = path;
+        reread.OpenZip();
+        EXPECT_EQ(reread.Count(), 4);
+        EXPECT_EQ(reread.Warnings(), std::vector<std::string>{});
+        if (HaveInfoZip()) {
+            EXPECT_EQ(Shell("unzip -tq " + Quote(path)), 0) << Output("unzip -t " + Quote(path));
+        }
+    }
+}
+
 TEST(ZipReading, MaskSelection)
 {
     vxtest::TempDir dir;

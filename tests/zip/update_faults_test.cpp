@@ -589,6 +589,26 @@ TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
          "the end record's entry count is 0, the central directory holds 2 entries"},
         {"a Zip64 count of 0", [](std::string archive) { return WithZip64End(archive, 0); },
          "the end record's entry count is 0, the central directory holds 2 entries"},
+        // Other damage beside a count of 0: the entries are rebuilt from
+        // their local headers, as for any other count.
+        {"a count of 0 and a directory one byte too long",
+         [](std::string archive) {
+             const size_t end = archive.size() - 22;
+             const size_t directory = archive.find(std::string("PK\x01\x02", 4));
+             SetU16At(archive, end + 8, 0);
+             SetU16At(archive, end + 10, 0);
+             SetU16At(archive, end + 12, static_cast<uint16_t>(end - directory + 1));
+             return archive;
+         },
+         "the central directory cannot be read from its first header"},
+        {"a count of 0 and the first central signature broken",
+         [](std::string archive) {
+             SetU16At(archive, archive.size() - 22 + 8, 0);
+             SetU16At(archive, archive.size() - 22 + 10, 0);
+             archive[archive.find(std::string("PK\x01\x02", 4)) + 3] = 0;
+             return archive;
+         },
+         "the central directory cannot be read from its first header"},
         {"a Zip64 count of 2^40",
          [](std::string archive) { return WithZip64End(archive, uint64_t{1} << 40); },
          "the end record's entry count is 1099511627776, the central directory holds 2 entries"},

@@ -165,6 +165,24 @@ void Put32(std::string& out, uint32_t v)
 
 } // namespace
 
+HandEntry Streamed(HandEntry entry)
+{
+    entry.flags |= 8;
+    entry.localSizesZero = true;
+    Put32(entry.afterData, 0x08074B50);
+    Put32(entry.afterData, entry.crc);
+    Put32(entry.afterData, static_cast<uint32_t>(entry.data.size()));
+    Put32(entry.afterData, entry.declaredSize);
+    return entry;
+}
+
+HandEntry FolderEntry(const std::string& name)
+{
+    HandEntry entry = StoredEntry(name, "");
+    entry.externalAttributes = 0x10;
+    return entry;
+}
+
 HandEntry Encrypted(HandEntry entry, const std::string& password)
 {
     std::string header = "0123456789a";
@@ -190,9 +208,9 @@ std::string BuildArchive(const std::vector<HandEntry>& entries, const std::strin
         Put16(out, e.method);
         Put16(out, 0x6000); // 12:00
         Put16(out, 0x5A21); // 2025-01-01
-        Put32(out, e.crc);
-        Put32(out, static_cast<uint32_t>(e.data.size()));
-        Put32(out, e.declaredSize);
+        Put32(out, e.localSizesZero ? 0 : e.crc);
+        Put32(out, e.localSizesZero ? 0 : static_cast<uint32_t>(e.data.size()));
+        Put32(out, e.localSizesZero ? 0 : e.declaredSize);
         Put16(out, static_cast<uint32_t>(e.name.size()));
         Put16(out, static_cast<uint32_t>(e.extra.size() + e.localExtra.size()));
         out += e.name;
@@ -327,6 +345,22 @@ std::vector<NameFields> NameFieldsOf(const std::string& archive)
         at += 46u + nameLength + extraLength + u16(at + 32);
     }
     return entries;
+}
+
+VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
+    EXPECT_TRUE(fs::exists(program)) << program;
+    const std::string output = destination + ".stdout", errors = destination + ".stderr";
+    VxUnzipRun run;
+    run.status = Shell(Quote(program) + " " + Quote(archive) + " " + Quote(destination) + " > " +
+                       Quote(output) + " 2> " + Quote(errors));
+    run.output = ReadFile(output);
+    std::istringstream lines(ReadFile(errors));
+    for (std::string line; std::getline(lines, line);)
+        run.errors.push_back(line);
+    return run;
 }
 
 std::vector<int> AccessModesOn(const std::string& path)

@@ -45,12 +45,19 @@ struct HandEntry {
     int32_t localFlags = -1;     // the local header's flags where not `flags`
     std::string localExtra;      // added to the local header's extra field
     std::string afterData;       // written behind the data (a data descriptor)
+    bool localSizesZero = false; // the local header holds 0 for the CRC and sizes
 };
 
 // A stored entry with correct sizes and CRC.
 HandEntry StoredEntry(const std::string& name, const std::string& data);
 // A deflated entry (raw deflate) with correct sizes and CRC.
 HandEntry DeflatedEntry(const std::string& name, const std::string& data);
+// The entry as a writer that streams it stores it: flag bit 3 in both
+// headers, 0 for the CRC and sizes in the local header, and the signed data
+// descriptor that holds them behind the data.
+HandEntry Streamed(HandEntry entry);
+// A folder entry (the name ends with "/", the folder attribute, no data).
+HandEntry FolderEntry(const std::string& name);
 std::string RawDeflate(const std::string& data);
 uint32_t Crc(const std::string& data);
 
@@ -89,5 +96,13 @@ struct NameFields {
 // The name fields of every entry of an archive without Zip64 records or
 // comment, read from the bytes.
 std::vector<NameFields> NameFieldsOf(const std::string& archive);
+
+// What the command-line extractor (from VX_BIN_DIR) did with an archive.
+struct VxUnzipRun {
+    int status;
+    std::string output;              // what it wrote to stdout
+    std::vector<std::string> errors; // the lines it wrote to stderr
+};
+VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination);
 
 } // namespace ziptest

@@ -93,8 +93,15 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
     Clear();
     ReadExtensions(stream);
     uint8_t next = 0;
-    if (!TryReadByte(stream, next))
+    if (!TryReadByte(stream, next)) {
+        // A graphic control block describes the image that follows it; a
+        // file that ends there was cut before that image.
+        if (gce_)
+            RaiseGIFError(std::string(gifmsg::PrematureEnd) +
+                          ": the file ends after a frame's graphic control block, before the "
+                          "frame's image");
         return;
+    }
     stream.Seek(-1, TSeekOrigin::soCurrent);
     if (next == bsTrailer || next == 0)
         return;

@@ -624,6 +624,52 @@ TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
     EXPECT_EQ(zeros.image->Frame(0).Data(), (std::vector<uint8_t>{1, 2, 3}));
 }
 
+// A graphic control block announces the image that follows it: a file that
+// ends there was cut, as one cut inside the image's descriptor, and is
+// refused. Other blocks after the last image, or a graphic control block
+// before the trailer, are kept as a frame without pixels.
+TEST(GifBlockReader, AFileEndingWhereAnnouncedImageShouldStartIsRefused)
+{
+    const std::vector<uint8_t> control = {0x21, 0xF9, 4, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> comment = {0x21, 0xFE, 3, 'e', 'n', 'd', 0};
+    std::vector<uint8_t> header = SimpleGif();
+    header.resize(13 + 12); // the screen and its colour table
+    std::vector<uint8_t> frame = SimpleGif();
+    frame.pop_back(); // the image without the trailer
+    auto join = [](std::vector<std::vector<uint8_t>> parts) {
+        std::vector<uint8_t> bytes;
+        for (const auto& part : parts)
+            bytes.insert(bytes.end(), part.begin(), part.end());
+        return bytes;
+    };
+    const std::vector<uint8_t> descriptorStart(frame.begin() + 25, frame.begin() + 30);
+    struct Case {
+        const char* label;
+        std::vector<uint8_t> bytes;
+        bool refused;
+        int frames; // when loaded
+    };
+    const Case cases[] = {
+        {"the only frame's control block", join({header, control}), true, 0},
+        {"a control block after an image", join({frame, control}), true, 0},
+        {"the control block and a comment", join({header, control, comment}), true, 0},
+        {"cut inside the descriptor", join({frame, control, descriptorStart}), true, 0},
+        {"a comment after the image", join({frame, comment}), false, 2},
+        {"a control block before the trailer", join({frame, control, {0x3B}}), false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            Loaded l = Load(c.bytes);
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(l.image->FrameCount(), c.frames);
+        } catch (const GIFException& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("Premature end of data", 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST(GifBlockReader, UnknownBlockTypeStopsWithTwoWarnings)
 {
     auto bytes = SimpleGif();

@@ -136,3 +136,28 @@ TEST(VxGifRgb, AScreenWithoutPixelsIsRefusedWithItsSize)
         }
     }
 }
+
+// A file that ends right after a frame's graphic control block was cut
+// before the frame's image: both modes refuse it with the reason, write
+// nothing and fail.
+TEST(VxGifRgb, AFileCutAfterAFramesControlBlockIsRefused)
+{
+    const char* bin = std::getenv("VX_BIN_DIR");
+    const std::string program = std::string(bin ? bin : ".") + "/vx-gif";
+    std::string gif = ScreenGif(2, 2, 0, 0, 0);
+    gif.pop_back(); // the trailer
+    gif += std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);
+    for (const char* mode : {"rgb", "decode"}) {
+        SCOPED_TRACE(mode);
+        vxtest::TempDir dir;
+        vxtest::WriteTextFile(dir.file("in.gif"), gif);
+        const std::string command = program + " " + mode + " " + dir.file("in.gif") + " " +
+                                    dir.file("out") + " > " + dir.file("said") + " 2>&1";
+        const int status = std::system(command.c_str());
+        const std::string said = vxtest::ReadTextFile(dir.file("said"));
+        EXPECT_NE(status, 0) << said;
+        EXPECT_EQ(said.rfind("vx-gif: " + dir.file("in.gif") + ": Premature end of data: ", 0), 0u)
+            << said;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+    }
+}

@@ -5,6 +5,7 @@
 // through std::function handlers; without a handler the installed dialogs
 // (TZVDialogs) are used, and without those nothing ever waits for input.
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 namespace zv {
 
 class TZVBaseArchiver;
+class TZVCommitTarget;
 class TZVDirManager;
 
 // The buttons of the component's default dialogs; Closed when the dialog was
@@ -241,6 +243,7 @@ protected:
 
 private:
     friend class TZVDirManager;
+    friend class TZVCommitTarget;
 
     // Opening (zv_open.cpp).
     void OpenArchive();
@@ -295,7 +298,9 @@ private:
     // Writing (zv_update.cpp).
     void CreateArchive();
     void CommitUpdates();
-    void RollBack(int64_t truncateAt, const std::string& tempCopy);
+    // Writes the entries from `first` on; answers the failure the update
+    // was aborted for, or null.
+    std::exception_ptr WriteEntriesFrom(int32_t first, TZVCommitTarget& target);
     bool AddEntry(int32_t index);
     void CompressEntry(TDirItem& item, TZVStream& source, int64_t sourceSize, TZVStream& out,
                        uint64_t& compressedSize, uint32_t& crc);
@@ -303,9 +308,11 @@ private:
     void CopyTempToVolumes(TZVStream& temp, size_t headerLength, uint32_t& disk, int64_t& offset);
     // Writes to the archive; across volumes in a split or spanned archive.
     // With keepWhole the bytes start on a fresh volume unless they fit on
-    // the current one. Answers the bytes written; the first byte's volume and
-    // position are left in lastWriteDisk_ and lastWriteOffset_.
-    size_t WriteSpanned(const uint8_t* data, size_t count, bool keepWhole);
+    // the current one. The first byte's volume and position are left in
+    // lastWriteDisk_ and lastWriteOffset_. Raises error 46 when even a fresh
+    // volume has no room, and the stream's own failure (naming the file and
+    // the system's reason) when a write comes up short.
+    void WriteSpanned(const uint8_t* data, size_t count, bool keepWhole);
     void NextVolumeForWriting();
     // Moves to a fresh volume unless `count` bytes fit on the current one.
     void MakeRoomFor(size_t count);

@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 48> kMessages = {
+const std::array<const char*, 50> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -63,6 +63,8 @@ const std::array<const char*, 48> kMessages = {
     "Cannot name entry \"%s\" as a folder: it holds data",
     "Compression method %s is not supported",
     "Cannot read the local header of entry %s",
+    "Writing the update failed: %s",
+    "The update failed and the archive could not be put back as it was: %s",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -188,6 +190,10 @@ int32_t IndexOf(int32_t code)
         return 46;
     case kErrLocalHeaderUnreadable:
         return 47;
+    case kErrArchiveWriteFailed:
+        return 48;
+    case kErrArchiveNotRestored:
+        return 49;
     default:
         return 0;
     }

@@ -925,7 +925,7 @@ private:
 // once in a warning and among the skipped files: no header is written for
 // data that is not there, and every other entry (the first "a.txt" among
 // them) and the archive's layout stay sound. Aborted, the archive stays as
-// it was.
+// it was and the delete raises the failure.
 TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
 {
     struct Row {
@@ -960,7 +960,13 @@ TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
                 failed.push_back(name);
             };
             vault.OpenZipStream(stream);
-            vault.DeleteFiles("b.txt");
+            try {
+                vault.DeleteFiles("b.txt");
+                EXPECT_FALSE(aborted) << "an aborted update was reported as made";
+            } catch (const EZVException& error) {
+                EXPECT_TRUE(aborted) << error.what();
+                EXPECT_EQ(error.NativeError(), 46);
+            }
             warnings = vault.Warnings();
             skipped = vault.SkippedFiles();
             vault.CloseZip();
@@ -1164,8 +1170,6 @@ const std::vector<std::pair<std::string, std::string>> kTwinEntries{
     {"dup.txt", SampleData(1500, 24)},
     {"z.txt", SampleData(400, 25)}};
 
-using EntryList = std::vector<std::pair<std::string, std::string>>;
-
 // The entries of kTwinEntries at those places, in that order.
 EntryList TwinEntries(std::initializer_list<size_t> places)
 {
@@ -1173,37 +1177,6 @@ EntryList TwinEntries(std::initializer_list<size_t> places)
     for (const size_t place : places)
         entries.push_back(kTwinEntries[place]);
     return entries;
-}
-
-// Each entry's name and contents, in the order of the list, as the component
-// reads the archive back.
-EntryList EntryListOf(const std::string& archive)
-{
-    EntryList entries;
-    TZipVault vault;
-    vault.FileName = archive;
-    vault.OpenZip();
-    for (int32_t i = 0; i < vault.Count(); ++i) {
-        TZVMemoryStream data;
-        try {
-            vault.ExtractEntryToStream(i, data);
-        } catch (const EZVException& error) {
-            ADD_FAILURE() << "entry " << i << " " << vault.Entry(i).Name << ": " << error.what();
-        }
-        entries.emplace_back(vault.Entry(i).Name,
-                             std::string(data.Bytes().begin(), data.Bytes().end()));
-    }
-    vault.CloseZip();
-    return entries;
-}
-
-// Names with "size:crc" of the contents, so that failures print short.
-std::vector<std::string> ListDigest(const EntryList& entries)
-{
-    std::vector<std::string> digest;
-    for (const auto& [name, contents] : entries)
-        digest.push_back(name + " " + Digest({{name, contents}}).begin()->second);
-    return digest;
 }
 
 } // namespace

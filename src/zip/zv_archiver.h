@@ -321,6 +321,10 @@ private:
     std::string NameFieldOf(const TDirItem& item) const;
     // Raises error 68 when that field would not fit a header's length field.
     void CheckNameFieldLength(const TDirItem& item) const;
+    // The test of a name every way into an archive (an add from files or a
+    // buffer, a rename) makes: the names extraction refuses, and a name
+    // that starts with a drive, which readers on other systems write there.
+    void CheckNewEntryName(const std::string& name) const;
     void PrepareEntry(const std::string& file, TZVProcessOperation operation);
     void FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk);
     void AddPrepared(TDirItem item);

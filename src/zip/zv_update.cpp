@@ -115,6 +115,22 @@ bool NamesADrive(const std::string& name)
     return ExtractFileDrive(name).size() == 2;
 }
 
+// The bytes of data an entry holds once the update is written: those of
+// its new source where the update gives it one, else those it was read with.
+uint64_t DataSizeOnCommit(const TDirItem& item)
+{
+    if (!item.NewOrReplaced || item.IsDirectory())
+        return item.UncompressedSize();
+    if (item.SourceStream)
+        return static_cast<uint64_t>(
+            std::max<int64_t>(item.SourceStream->Size() - item.StreamStart, 0));
+    struct stat info {};
+    if (!item.SourceFileName.empty() && ::stat(item.SourceFileName.c_str(), &info) == 0 &&
+        S_ISREG(info.st_mode))
+        return static_cast<uint64_t>(info.st_size);
+    return 0;
+}
+
 // Whether an extra field holds a Zip64 block.
 bool HasZip64Block(const std::vector<uint8_t>& extra)
 {
@@ -190,6 +206,13 @@ std::string TZVBaseArchiver::NameFieldOf(const TDirItem& item) const
     if (Options.OEMFileNames && !(item.Header.Flags & kUtf8NameFlag))
         return AnsiToOem(item.Name);
     return item.Name;
+}
+
+void TZVBaseArchiver::CheckNewEntryName(const std::string& name) const
+{
+    CheckEntryName(name);
+    if (NamesADrive(name))
+        throw EZVException(kErrUnsafeEntryName, this, name);
 }
 
 void TZVBaseArchiver::CheckNameFieldLength(const TDirItem& item) const
@@ -365,6 +388,8 @@ void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation 
     DoStoreFile(item.Name, attributes, item.Comment, file);
     item.Header.ExternalAttributes = attributes;
     item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
+    CheckNewEntryName(item.Name);
+    CheckNameFieldLength(item);
     AddPrepared(std::move(item));
 }
 
@@ -434,9 +459,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
         TDirItem item;
         item.Name = entryName;
         std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
-        CheckEntryName(item.Name);
-        if (NamesADrive(item.Name))
-            throw EZVException(kErrUnsafeEntryName, this, item.Name);
+        CheckNewEntryName(item.Name);
         if (IsFolderName(item.Name) && !data.empty())
             throw EZVException(kErrFolderNameForData, this, item.Name);
         item.NewOrReplaced = true;
@@ -484,15 +507,13 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             throw EZVException(kErrEntryNotFound, this, oldName);
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
-        CheckEntryName(newName);
-        if (NamesADrive(newName))
-            throw EZVException(kErrUnsafeEntryName, this, newName);
+        CheckNewEntryName(newName);
         TDirItem renamed = items.Ref(index);
         renamed.Name = newName;
         if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
             throw EZVException(kErrEntryNameTaken, this, newName);
         if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
-            renamed.UncompressedSize() > 0)
+            DataSizeOnCommit(items.Ref(index)) > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
@@ -816,7 +837,7 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
     if (item.SourceStream) {
         source = item.SourceStream;
         source->Seek(item.StreamStart);
-    } else if (!IsFolderName(item.Name)) {
+    } else if (!(item.Header.ExternalAttributes & kDirectoryAttr)) {
         try {
             source = std::make_shared<TZVFileStream>(item.SourceFileName,
                                                      fmOpenRead | Options.ShareFlags());
@@ -825,6 +846,9 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
         }
     }
     int64_t sourceSize = source ? source->Size() - item.StreamStart : 0;
+    // Readers take an entry of a folder's name for a folder and drop its data.
+    if (IsFolderName(item.Name) && sourceSize > 0)
+        throw EZVException(kErrFolderNameForData, this, item.Name);
     bool multi = IsMultiVolume();
     std::unique_ptr<TZVFileStream> temp;
     struct RemoveTemp {

@@ -657,3 +657,43 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
                   ListDigest(With(Without(kStartEntries, "a.bin"), "new.bin", Noise(50000, 5))));
     }
 }
+
+// An archive written anew beside itself keeps what its file was: its
+// permissions (a self-extracting archive stays executable) and the link a
+// caller opened it through, the file the link leads to being updated.
+TEST(ZipCommitFaults, AnArchiveWrittenAnewKeepsItsPermissionsAndTheLinkToIt)
+{
+    struct Row {
+        const char* label;
+        fs::perms permissions;
+        bool throughLink;
+    };
+    const Row rows[] = {
+        {"executable", fs::perms(0755), false},
+        {"readable by its owner only", fs::perms(0600), false},
+        {"opened through a link", fs::perms(0640), true},
+    };
+    vxtest::TempDir dir;
+    const std::string before = StartArchive(dir, 1500);
+    const std::string archive = dir.file("x.exe");
+    const std::string link = dir.file("link.exe");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        fs::remove(link);
+        WriteFile(archive, before);
+        fs::permissions(archive, row.permissions);
+        if (row.throughLink)
+            fs::create_symlink(archive, link);
+        {
+            TZipVault vault;
+            vault.FileName = row.throughLink ? link : archive;
+            vault.OpenZip();
+            vault.DeleteFiles("b.txt");
+            vault.CloseZip();
+        }
+        EXPECT_EQ(fs::status(archive).permissions(), row.permissions);
+        EXPECT_EQ(fs::is_symlink(link), row.throughLink);
+        EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(Without(kStartEntries, "b.txt")));
+        EXPECT_EQ(ReadFile(archive).substr(0, 1500), before.substr(0, 1500));
+    }
+}

@@ -106,7 +106,7 @@ const EntryList kStartEntries{{"a.bin", Noise(60000, 1)},
 
 // An archive of kStartEntries written by the component, behind a stub of
 // `stubSize` bytes when that is not 0.
-std::string StartArchive(vxtest::TempDir& dir, size_t stubSize)
+std::string StartArchive(const vxtest::TempDir& dir, size_t stubSize)
 {
     const std::string file = dir.file("start.zip");
     TZipVault vault;
@@ -318,6 +318,19 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
     return outcome;
 }
 
+// A folder for the archive "x.zip" and a temporary folder beside it.
+struct Folders {
+    Folders()
+    {
+        fs::create_directories(tempDir);
+        fs::create_directories(archiveFolder);
+    }
+    vxtest::TempDir dir;
+    const std::string tempDir = dir.file("temp/");
+    const std::string archiveFolder = dir.file("archive/");
+    const std::string archive = archiveFolder + "x.zip";
+};
+
 // The archives every test here changes: plain, and behind a stub.
 const std::pair<size_t, const char*> kStubs[] = {{0, "plain"}, {1500, "behind a stub"}};
 
@@ -330,14 +343,10 @@ const std::pair<size_t, const char*> kStubs[] = {{0, "plain"}, {1500, "behind a 
 // takes no new file.
 TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpdated)
 {
-    vxtest::TempDir dir;
-    const std::string tempDir = dir.file("temp/");
-    fs::create_directories(tempDir);
-    fs::create_directories(dir.file("archive"));
-    const std::string archive = dir.file("archive/x.zip");
+    const Folders f;
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
-        const std::string before = StartArchive(dir, stubSize);
+        const std::string before = StartArchive(f.dir, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
             for (const Update& update : Updates()) {
@@ -354,7 +363,7 @@ TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpd
                                 fileSystem.failAt = failAt;
                                 fileSystem.andAfter = andAfter;
                             },
-                            place, archive, before, tempDir, update);
+                            place, f.archive, before, f.tempDir, update);
                         if (::testing::Test::HasFailure())
                             return;
                     } while (outcome.struck);
@@ -372,17 +381,13 @@ TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpd
 // from none to more than the commit needs.
 TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
 {
-    vxtest::TempDir dir;
-    const std::string tempDir = dir.file("temp/");
-    fs::create_directories(tempDir);
-    fs::create_directories(dir.file("archive"));
-    const std::string archive = dir.file("archive/x.zip");
+    const Folders f;
     const int64_t rooms[] = {0, 100, 5000, 40000, 80000, 120000, 1000000};
     const std::pair<bool, const char*> fullFolders[] = {{true, "the archive's folder full"},
                                                         {false, "the temporary folder full"}};
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
-        const std::string before = StartArchive(dir, stubSize);
+        const std::string before = StartArchive(f.dir, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
             for (const auto& [archiveFolder, fullLabel] : fullFolders) {
@@ -395,10 +400,10 @@ TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
                         made.push_back(CommitUnder(
                                            [&](FaultyFileSystem& fileSystem) {
                                                fileSystem.full =
-                                                   archiveFolder ? dir.file("archive/") : tempDir;
+                                                   archiveFolder ? f.archiveFolder : f.tempDir;
                                                fileSystem.room = room;
                                            },
-                                           place, archive, before, tempDir, update)
+                                           place, f.archive, before, f.tempDir, update)
                                            .made);
                         if (::testing::Test::HasFailure())
                             return;
@@ -533,15 +538,11 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
         {"in a caller's stream, the temporary folder full", Place::CallerStream, false, 0,
          "temp/FC"},
     };
-    vxtest::TempDir dir;
-    const std::string tempDir = dir.file("temp/");
-    fs::create_directories(tempDir);
-    fs::create_directories(dir.file("archive"));
-    const std::string archive = dir.file("archive/x.zip");
+    const Folders f;
     EntryList entries;
     {
         TZipVault vault;
-        vault.FileName = archive;
+        vault.FileName = f.archive;
         vault.OpenZipMode(fmCreate);
         vault.SetCompressionMode(0);
         vault.BeginUpdate();
@@ -552,16 +553,16 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
         vault.EndUpdate();
         vault.CloseZip();
     }
-    const std::string before = ReadFile(archive);
+    const std::string before = ReadFile(f.archive);
     ASSERT_GT(before.size(), 3u << 20);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        WriteFile(archive, before);
+        WriteFile(f.archive, before);
         std::string raised;
         {
-            OpenArchive open(row.place, archive, tempDir);
+            OpenArchive open(row.place, f.archive, f.tempDir);
             FaultyFileSystem fileSystem;
-            fileSystem.full = row.archiveFolderFull ? dir.file("archive/") : tempDir;
+            fileSystem.full = row.archiveFolderFull ? f.archiveFolder : f.tempDir;
             fileSystem.room = row.room;
             try {
                 open.vault.DeleteFiles("a.bin");
@@ -573,18 +574,18 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
         }
         if (!*row.named) {
             EXPECT_EQ(raised, "");
-            EXPECT_EQ(ListDigest(EntryListOf(archive)),
+            EXPECT_EQ(ListDigest(EntryListOf(f.archive)),
                       ListDigest(EntryList(entries.begin() + 1, entries.end())));
             if (HaveInfoZip()) {
-                EXPECT_EQ(Shell("unzip -tq " + Quote(archive)), 0);
+                EXPECT_EQ(Shell("unzip -tq " + Quote(f.archive)), 0);
             }
             continue;
         }
-        EXPECT_NE(raised.find(dir.file(row.named)), std::string::npos) << raised;
+        EXPECT_NE(raised.find(f.dir.file(row.named)), std::string::npos) << raised;
         EXPECT_NE(raised.find("No space left on device"), std::string::npos) << raised;
-        EXPECT_TRUE(ReadFile(archive) == before);
-        EXPECT_EQ(FilesIn(dir.file("archive")), std::vector<std::string>{"x.zip"});
-        EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{});
+        EXPECT_TRUE(ReadFile(f.archive) == before);
+        EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
+        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
     }
 }
 

@@ -160,7 +160,13 @@ public:
 
     // Updates: between BeginUpdate and the matching EndUpdate the changes are
     // collected; EndUpdate (or CloseZip) commits them. The adding calls
-    // outside an update commit at once.
+    // outside an update commit at once. A commit either makes the update
+    // (leaving out, with a warning, the entries whose failure the failure
+    // handler skipped) or leaves the archive as it was and raises the
+    // failure, also one the handler (or, without one, the default answer)
+    // aborted for; where even the archive as it was cannot be written back,
+    // error 73 names the file that holds its bytes. A cancelled commit
+    // leaves the archive as it was and raises nothing.
     void BeginUpdate();
     void EndUpdate();
     void AddFiles(const std::string& mask);  // files below BaseDir

@@ -5,6 +5,7 @@
 // through std::function handlers; without a handler the installed dialogs
 // (TZVDialogs) are used, and without those nothing ever waits for input.
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 namespace zv {
 
 class TZVBaseArchiver;
+class TZVCommitTarget;
 class TZVDirManager;
 
 // The buttons of the component's default dialogs; Closed when the dialog was
@@ -158,7 +160,13 @@ public:
 
     // Updates: between BeginUpdate and the matching EndUpdate the changes are
     // collected; EndUpdate (or CloseZip) commits them. The adding calls
-    // outside an update commit at once.
+    // outside an update commit at once. A commit either makes the update
+    // (leaving out, with a warning, the entries whose failure the failure
+    // handler skipped) or leaves the archive as it was and raises the
+    // failure, also one the handler (or, without one, the default answer)
+    // aborted for; where even the archive as it was cannot be written back,
+    // error 73 names the file that holds its bytes. A cancelled commit
+    // leaves the archive as it was and raises nothing.
     void BeginUpdate();
     void EndUpdate();
     void AddFiles(const std::string& mask);  // files below BaseDir
@@ -241,6 +249,7 @@ protected:
 
 private:
     friend class TZVDirManager;
+    friend class TZVCommitTarget;
 
     // Opening (zv_open.cpp).
     void OpenArchive();
@@ -295,7 +304,9 @@ private:
     // Writing (zv_update.cpp).
     void CreateArchive();
     void CommitUpdates();
-    void RollBack(int64_t truncateAt, const std::string& tempCopy);
+    // Writes the entries from `first` on; answers the failure the update
+    // was aborted for, or null.
+    std::exception_ptr WriteEntriesFrom(int32_t first, TZVCommitTarget& target);
     bool AddEntry(int32_t index);
     void CompressEntry(TDirItem& item, TZVStream& source, int64_t sourceSize, TZVStream& out,
                        uint64_t& compressedSize, uint32_t& crc);
@@ -303,9 +314,11 @@ private:
     void CopyTempToVolumes(TZVStream& temp, size_t headerLength, uint32_t& disk, int64_t& offset);
     // Writes to the archive; across volumes in a split or spanned archive.
     // With keepWhole the bytes start on a fresh volume unless they fit on
-    // the current one. Answers the bytes written; the first byte's volume and
-    // position are left in lastWriteDisk_ and lastWriteOffset_.
-    size_t WriteSpanned(const uint8_t* data, size_t count, bool keepWhole);
+    // the current one. The first byte's volume and position are left in
+    // lastWriteDisk_ and lastWriteOffset_. Raises error 46 when even a fresh
+    // volume has no room, and the stream's own failure (naming the file and
+    // the system's reason) when a write comes up short.
+    void WriteSpanned(const uint8_t* data, size_t count, bool keepWhole);
     void NextVolumeForWriting();
     // Moves to a fresh volume unless `count` bytes fit on the current one.
     void MakeRoomFor(size_t count);
@@ -314,6 +327,10 @@ private:
     std::string NameFieldOf(const TDirItem& item) const;
     // Raises error 68 when that field would not fit a header's length field.
     void CheckNameFieldLength(const TDirItem& item) const;
+    // The test of a name every way into an archive (an add from files or a
+    // buffer, a rename) makes: the names extraction refuses, and a name
+    // that starts with a drive, which readers on other systems write there.
+    void CheckNewEntryName(const std::string& name) const;
     void PrepareEntry(const std::string& file, TZVProcessOperation operation);
     void FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk);
     void AddPrepared(TDirItem item);

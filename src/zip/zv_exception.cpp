@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 49> kMessages = {
+const std::array<const char*, 51> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -64,6 +64,8 @@ const std::array<const char*, 49> kMessages = {
     "Compression method %s is not supported",
     "Cannot read the local header of entry %s",
     "Cannot write through the link \"%s\" in the destination folder",
+    "Writing the update failed: %s",
+    "The update failed and the archive could not be put back as it was: %s",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -191,6 +193,10 @@ int32_t IndexOf(int32_t code)
         return 47;
     case kErrWriteThroughLink:
         return 48;
+    case kErrArchiveWriteFailed:
+        return 49;
+    case kErrArchiveNotRestored:
+        return 50;
     default:
         return 0;
     }

@@ -67,6 +67,14 @@ constexpr int32_t kErrLocalHeaderUnreadable = 71;
 // An entry whose path below the destination folder runs through a link
 // already there: written, it would land where the link points.
 constexpr int32_t kErrWriteThroughLink = 72;
+// A file an update writes (the new archive, the copy of the archive's tail,
+// a volume) takes no more data, or cannot be made, flushed or renamed; the
+// message names the file and the system's reason. The archive is as it was
+// when the update raises it.
+constexpr int32_t kErrArchiveWriteFailed = 73;
+// An update failed and the archive could not be put back either: the
+// message names the file that holds its bytes and where they belong.
+constexpr int32_t kErrArchiveNotRestored = 74;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

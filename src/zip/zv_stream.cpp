@@ -1,12 +1,15 @@
 #include "zip/zv_stream.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "zip/zv_file_faults.h"
 
 namespace zv {
 
@@ -19,12 +22,12 @@ void TZVStream::ReadBuffer(void* buffer, size_t count)
 void TZVStream::WriteBuffer(const void* buffer, size_t count)
 {
     if (Write(buffer, count) != count)
-        throw EZVStreamError("Stream write error");
+        throw EZVStreamError(WriteFailure());
 }
 
 int64_t TZVStream::CopyFrom(TZVStream& source, int64_t count)
 {
-    std::vector<uint8_t> block(1 << 20);
+    std::vector<uint8_t> block(static_cast<size_t>(std::clamp<int64_t>(count, 0, 1 << 20)));
     int64_t copied = 0;
     while (copied < count) {
         size_t want = static_cast<size_t>(std::min<int64_t>(count - copied, block.size()));
@@ -80,16 +83,33 @@ int OpenRegularFile(const std::string& fileName, TZVFileMode mode)
     return fd;
 }
 
+// The errno a test's seam makes the change fail with (0: none, or no seam),
+// and the bytes of a refused write it lets through first.
+int InjectedFailure(const TZVFileChange& change, size_t& written)
+{
+    written = 0;
+    TZVFileFaults* faults = TZVFileFaults::Installed();
+    return faults ? faults->Check(change, written) : 0;
+}
+
 } // namespace
 
 TZVFileStream::TZVFileStream(const std::string& fileName, TZVFileMode mode) : fileName_(fileName)
 {
-    fd_ = OpenRegularFile(fileName, mode);
+    size_t ignored = 0;
+    const int refused =
+        IsCreateMode(mode) ? InjectedFailure({TZVFileChange::Create, fileName, 0}, ignored) : 0;
+    if (refused != 0)
+        errno = refused;
+    else
+        fd_ = OpenRegularFile(fileName, mode);
     if (fd_ < 0) {
-        const std::string reason = errno == EINVAL ? "Not a regular file" : std::strerror(errno);
+        const int error = errno;
+        const std::string reason = error == EINVAL ? "Not a regular file" : std::strerror(error);
         throw EZVStreamError(
             (IsCreateMode(mode) ? "Cannot create file \"" : "Cannot open file \"") + fileName +
-            "\". " + reason);
+                "\". " + reason,
+            error);
     }
 }
 
@@ -126,18 +146,35 @@ size_t TZVFileStream::Read(void* buffer, size_t count)
 
 size_t TZVFileStream::Write(const void* buffer, size_t count)
 {
+    size_t allowed = count;
+    const int refused =
+        count == 0
+            ? 0
+            : InjectedFailure({TZVFileChange::Write, fileName_, Size(), position_, count}, allowed);
+    if (refused == 0)
+        allowed = count;
+    allowed = std::min(allowed, count);
     size_t done = 0;
     const auto* bytes = static_cast<const uint8_t*>(buffer);
-    while (done < count) {
-        ssize_t put = ::pwrite(fd_, bytes + done, count - done, position_);
+    while (done < allowed) {
+        ssize_t put = ::pwrite(fd_, bytes + done, allowed - done, position_);
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
+        if (put <= 0) {
+            lastError_ = put < 0 ? errno : ENOSPC;
             break;
+        }
         done += static_cast<size_t>(put);
         position_ += put;
     }
+    if (done == allowed && refused != 0)
+        lastError_ = refused;
     return done;
+}
+
+std::string TZVFileStream::WriteFailure() const
+{
+    return "Cannot write \"" + fileName_ + "\": " + std::strerror(lastError_ ? lastError_ : EIO);
 }
 
 int64_t TZVFileStream::Seek(int64_t position)
@@ -156,15 +193,45 @@ int64_t TZVFileStream::Size() const
 
 void TZVFileStream::SetSize(int64_t size)
 {
-    if (::ftruncate(fd_, size) != 0)
-        throw EZVStreamError("Cannot change the size of \"" + fileName_ + "\"");
+    size_t ignored = 0;
+    int error = InjectedFailure({TZVFileChange::Resize, fileName_, Size(), size}, ignored);
+    if (error == 0 && ::ftruncate(fd_, size) != 0)
+        error = errno;
+    if (error != 0) {
+        lastError_ = error;
+        throw EZVStreamError(
+            "Cannot change the size of \"" + fileName_ + "\": " + std::strerror(error), error);
+    }
     if (position_ > size)
         position_ = size;
 }
 
-void TZVFileStream::Flush()
+bool TZVFileStream::Flush()
 {
-    ::fsync(fd_);
+    size_t ignored = 0;
+    int error = InjectedFailure({TZVFileChange::Flush, fileName_, Size()}, ignored);
+    if (error == 0 && ::fsync(fd_) != 0)
+        error = errno;
+    if (error != 0)
+        lastError_ = error;
+    return error == 0;
+}
+
+void TZVFileStream::RenameTo(const std::string& newName)
+{
+    size_t ignored = 0;
+    TZVFileChange change{TZVFileChange::Rename, fileName_, Size()};
+    change.target = newName;
+    int error = InjectedFailure(change, ignored);
+    if (error == 0 && ::rename(fileName_.c_str(), newName.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        lastError_ = error;
+        throw EZVStreamError("Cannot rename \"" + fileName_ + "\" to \"" + newName +
+                                 "\": " + std::strerror(error),
+                             error);
+    }
+    fileName_ = newName;
 }
 
 size_t TZVMemoryStream::Read(void* buffer, size_t count)

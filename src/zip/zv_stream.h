@@ -28,10 +28,17 @@ inline bool IsCreateMode(TZVFileMode mode)
 }
 
 // A stream's own failure (a short read or write of a whole-buffer call, a
-// file that cannot be opened).
+// file that cannot be opened), with the system's errno where one is known.
 class EZVStreamError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EZVStreamError(const std::string& message, int error = 0)
+        : std::runtime_error(message), error_(error)
+    {
+    }
+    int Error() const { return error_; }
+
+private:
+    int error_;
 };
 
 class TZVStream {
@@ -43,10 +50,13 @@ public:
     virtual int64_t Position() const = 0;
     virtual int64_t Size() const = 0;
     virtual void SetSize(int64_t size) = 0; // truncates or extends
-    virtual void Flush() {}
+    // Whether what was written has reached the device.
+    virtual bool Flush() { return true; }
+    // What made the last write come up short, as a message says it.
+    virtual std::string WriteFailure() const { return "Stream write error"; }
 
-    void ReadBuffer(void* buffer, size_t count); // raises on a short read
-    void WriteBuffer(const void* buffer, size_t count);
+    void ReadBuffer(void* buffer, size_t count);        // raises on a short read
+    void WriteBuffer(const void* buffer, size_t count); // raises WriteFailure()
     // Copies `count` bytes from the source's position; answers the bytes copied.
     int64_t CopyFrom(TZVStream& source, int64_t count);
 };
@@ -66,10 +76,16 @@ public:
     int64_t Position() const override { return position_; }
     int64_t Size() const override;
     void SetSize(int64_t size) override;
-    void Flush() override;
+    bool Flush() override;
+    // "Cannot write "<file>": <the system's reason>".
+    std::string WriteFailure() const override;
 
     const std::string& FileName() const { return fileName_; }
     int Handle() const { return fd_; }
+
+    // Renames the file, replacing any file of the new name; raises
+    // EZVStreamError when that fails. The stream goes on with the file.
+    void RenameTo(const std::string& newName);
 
     // Whether the file can be opened with that mode (the trial handle is closed).
     static bool CanOpen(const std::string& fileName, TZVFileMode mode);
@@ -78,6 +94,7 @@ private:
     std::string fileName_;
     int fd_ = -1;
     int64_t position_ = 0;
+    int lastError_ = 0; // errno of the last failed change
 };
 
 class TZVMemoryStream : public TZVStream {

@@ -13,6 +13,7 @@
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
 #include "zip/zv_cipher.h"
+#include "zip/zv_commit_target.h"
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_local_check.h"
 #include "zip/zv_masks.h"
@@ -114,6 +115,22 @@ bool NamesADrive(const std::string& name)
     return ExtractFileDrive(name).size() == 2;
 }
 
+// The bytes of data an entry holds once the update is written: those of
+// its new source where the update gives it one, else those it was read with.
+uint64_t DataSizeOnCommit(const TDirItem& item)
+{
+    if (!item.NewOrReplaced || item.IsDirectory())
+        return item.UncompressedSize();
+    if (item.SourceStream)
+        return static_cast<uint64_t>(
+            std::max<int64_t>(item.SourceStream->Size() - item.StreamStart, 0));
+    struct stat info {};
+    if (!item.SourceFileName.empty() && ::stat(item.SourceFileName.c_str(), &info) == 0 &&
+        S_ISREG(info.st_mode))
+        return static_cast<uint64_t>(info.st_size);
+    return 0;
+}
+
 // Whether an extra field holds a Zip64 block.
 bool HasZip64Block(const std::vector<uint8_t>& extra)
 {
@@ -127,6 +144,46 @@ bool HasZip64Block(const std::vector<uint8_t>& extra)
             break;
     }
     return false;
+}
+
+// What the directory manager knows of the directory as read, which writing
+// a new one changes: given back when the new one is not the archive's.
+class DirectoryAsRead {
+public:
+    explicit DirectoryAsRead(const TZVDirManager& dm)
+        : end_(dm.EndRecord), locator_(dm.Locator), zip64End_(dm.Zip64End), zip64_(dm.Zip64),
+          start_(dm.DirectoryStart)
+    {
+    }
+    void RestoreTo(TZVDirManager& dm) const
+    {
+        dm.EndRecord = end_;
+        dm.Locator = locator_;
+        dm.Zip64End = zip64End_;
+        dm.Zip64 = zip64_;
+        dm.DirectoryStart = start_;
+    }
+
+private:
+    TZVEndRecord end_;
+    TZVZip64Locator locator_;
+    TZVZip64EndRecord zip64End_;
+    bool zip64_;
+    int64_t start_;
+};
+
+// The message of a failure, for another message to give it as its cause.
+std::string MessageOf(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return "the update was cancelled";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown failure";
+    }
 }
 
 void SetDosTime(TZVCentralHeader& header, uint32_t dosDateTime)
@@ -149,6 +206,13 @@ std::string TZVBaseArchiver::NameFieldOf(const TDirItem& item) const
     if (Options.OEMFileNames && !(item.Header.Flags & kUtf8NameFlag))
         return AnsiToOem(item.Name);
     return item.Name;
+}
+
+void TZVBaseArchiver::CheckNewEntryName(const std::string& name) const
+{
+    CheckEntryName(name);
+    if (NamesADrive(name))
+        throw EZVException(kErrUnsafeEntryName, this, name);
 }
 
 void TZVBaseArchiver::CheckNameFieldLength(const TDirItem& item) const
@@ -324,6 +388,8 @@ void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation 
     DoStoreFile(item.Name, attributes, item.Comment, file);
     item.Header.ExternalAttributes = attributes;
     item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
+    CheckNewEntryName(item.Name);
+    CheckNameFieldLength(item);
     AddPrepared(std::move(item));
 }
 
@@ -393,9 +459,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
         TDirItem item;
         item.Name = entryName;
         std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
-        CheckEntryName(item.Name);
-        if (NamesADrive(item.Name))
-            throw EZVException(kErrUnsafeEntryName, this, item.Name);
+        CheckNewEntryName(item.Name);
         if (IsFolderName(item.Name) && !data.empty())
             throw EZVException(kErrFolderNameForData, this, item.Name);
         item.NewOrReplaced = true;
@@ -443,15 +507,13 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             throw EZVException(kErrEntryNotFound, this, oldName);
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
-        CheckEntryName(newName);
-        if (NamesADrive(newName))
-            throw EZVException(kErrUnsafeEntryName, this, newName);
+        CheckNewEntryName(newName);
         TDirItem renamed = items.Ref(index);
         renamed.Name = newName;
         if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
             throw EZVException(kErrEntryNameTaken, this, newName);
         if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
-            renamed.UncompressedSize() > 0)
+            DataSizeOnCommit(items.Ref(index)) > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
@@ -582,126 +644,34 @@ void TZVBaseArchiver::CommitUpdates()
         }
     DoOverallProgress(firstOperation, TZVProgressPhase::ppStart, cancel_, 0.0);
 
-    std::string tempCopy;
-    bool aborted = false;
+    // Why the update is not made: a failure, or one a failure handler
+    // aborted the update for. The archive is then left as it was and the
+    // failure raised, so that a caller never takes an update that was not
+    // made for one that was.
+    std::exception_ptr failure;
+    std::unique_ptr<TZVCommitTarget> target;
+    const DirectoryAsRead directoryAsRead(*dirManager_);
     try {
-        std::unique_ptr<TZVFileStream> temp;
-        if (first < backup.Count()) {
-            tempCopy = GetTempFile();
-            if (tempCopy.empty())
-                throw EZVException(
-                    19, this, IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir) + "FC");
-            temp = std::make_unique<TZVFileStream>(tempCopy, fmCreate);
-            Stream().Seek(truncateAt);
-            int64_t tail = Stream().Size() - truncateAt;
-            if (temp->CopyFrom(Stream(), tail) != tail)
-                throw EZVException(46, this);
-        }
-        Stream().SetSize(truncateAt);
-        Stream().Seek(truncateAt);
-        for (int32_t i = first; i < items.Count() && !cancel_;) {
-            TDirItem& item = items.Ref(i);
-            bool add = item.NewOrReplaced && item.Operation != poRename &&
-                       item.Operation != poCopy && item.Operation != poCopyOther;
-            TZVAction action;
-            bool added = false;
-            bool copyFailed = false;
-            std::string fault;
-            do {
-                action = TZVAction::aaSkip;
-                copyFailed = false;
-                int64_t restart = Stream().Position();
-                // A failed attempt wrote nothing, and says nothing either:
-                // a retry says it again.
-                const size_t warningsBefore = runWarnings_.size();
-                try {
-                    if (add) {
-                        added = AddEntry(i);
-                        if (added && !cancel_)
-                            ++filesDone_;
-                    } else {
-                        CopyOldEntry(i, *temp, truncateAt);
-                    }
-                } catch (const EZVException& error) {
-                    // An entry that cannot be copied is not the archive's to
-                    // skip: the update is undone and the fault named.
-                    if (!add && error.NativeError() == kErrLocalHeaderUnreadable)
-                        throw;
-                    Stream().SetSize(restart);
-                    Stream().Seek(restart);
-                    runWarnings_.resize(warningsBefore);
-                    copyFailed = !add;
-                    fault = error.what();
-                    if (!stream_) {
-                        action = TZVAction::aaAbort;
-                        break;
-                    }
-                    ++failedFiles_;
-                    std::string shown =
-                        items.Ref(i).Operation == poUpdate || items.Ref(i).SourceFileName.empty()
-                            ? items.Ref(i).Name
-                            : items.Ref(i).SourceFileName;
-                    DoProcessFileFailure(shown, items.Ref(i).Operation, action, error.what(),
-                                         error.ErrorCode(), error.NativeError());
-                }
-            } while (action == TZVAction::aaRetry);
-            if (action == TZVAction::aaAbort) {
-                aborted = true;
-                break;
-            }
-            if (copyFailed) {
-                // A skipped copy leaves the entry out: its header would
-                // point at data the archive written does not hold.
-                runWarnings_.push_back("\"" + items.Ref(i).Name +
-                                       "\": left out of the archive, as its data could not be "
-                                       "copied: " +
-                                       fault);
-                skippedFiles_.push_back(items.Ref(i).Name);
-                items.Delete(i);
-                continue;
-            }
-            if (add && !added && !cancel_) {
-                // The failure was skipped. An entry the update adds has no
-                // data to write and is left out; a replaced one keeps its old
-                // data, written under its header as read (under the name the
-                // update gave it), as only that header describes that data.
-                const std::string name = items.Ref(i).Name;
-                skippedFiles_.push_back(name);
-                const int32_t asRead = items.Ref(i).IndexAsRead;
-                if (asRead < 0 || asRead >= backup.Count()) {
-                    runWarnings_.push_back("\"" + name +
-                                           "\": left out of the archive, as its data could not "
-                                           "be written: " +
-                                           fault);
-                    items.Delete(i);
-                    continue;
-                }
-                items.Ref(i) = KeptAsRead(items.Ref(i), backup.Ref(asRead));
-                CopyOldEntry(i, *temp, truncateAt);
-                runWarnings_.push_back("\"" + name +
-                                       "\": its old data was kept, as its new data could not be "
-                                       "written: " +
-                                       fault);
-            }
-            ++i;
-        }
-        if (!cancel_ && !aborted) {
+        target = std::make_unique<TZVCommitTarget>(*this, truncateAt);
+        failure = WriteEntriesFrom(first, *target);
+        if (!cancel_ && !failure) {
             WriteCentralDirectory(true);
+            target->PutInPlace();
         }
+    } catch (const EZVStreamError& error) {
+        failure = std::make_exception_ptr(EZVException(kErrArchiveWriteFailed, this, error.what()));
     } catch (...) {
-        RollBack(truncateAt, tempCopy);
-        if (!tempCopy.empty())
-            ::unlink(tempCopy.c_str());
-        throw;
+        failure = std::current_exception();
     }
-    if (cancel_ || aborted) {
-        RollBack(truncateAt, tempCopy);
-        if (!tempCopy.empty())
-            ::unlink(tempCopy.c_str());
+    if (failure || cancel_) {
+        items.Assign(backup);
+        directoryAsRead.RestoreTo(*dirManager_);
+        if (target)
+            target->Abandon(MessageOf(failure));
+        if (failure)
+            std::rethrow_exception(failure);
         return;
     }
-    if (!tempCopy.empty())
-        ::unlink(tempCopy.c_str());
     FinishCommitOfMoves();
     for (int32_t i = 0; i < items.Count(); ++i) {
         TDirItem& item = items.Ref(i);
@@ -718,22 +688,102 @@ void TZVBaseArchiver::CommitUpdates()
         Stream().Flush();
 }
 
-void TZVBaseArchiver::RollBack(int64_t truncateAt, const std::string& tempCopy)
+std::exception_ptr TZVBaseArchiver::WriteEntriesFrom(int32_t first, TZVCommitTarget& target)
 {
-    dirManager_->Items.Assign(dirManager_->Backup);
-    if (!stream_)
-        return;
-    try {
-        Stream().SetSize(truncateAt);
-        Stream().Seek(truncateAt);
-        if (!tempCopy.empty()) {
-            TZVFileStream temp(tempCopy, fmOpenRead | fmShareDenyNone);
-            Stream().CopyFrom(temp, temp.Size());
-        } else {
-            WriteCentralDirectory(true);
+    TZVDirArray& items = dirManager_->Items;
+    TZVDirArray& backup = dirManager_->Backup;
+    for (int32_t i = first; i < items.Count() && !cancel_;) {
+        TDirItem& item = items.Ref(i);
+        bool add = item.NewOrReplaced && item.Operation != poRename && item.Operation != poCopy &&
+                   item.Operation != poCopyOther;
+        TZVAction action;
+        bool added = false;
+        bool copyFailed = false;
+        std::string fault;
+        std::exception_ptr failure;
+        do {
+            action = TZVAction::aaSkip;
+            copyFailed = false;
+            int64_t restart = Stream().Position();
+            // A failed attempt wrote nothing, and says nothing either:
+            // a retry says it again.
+            const size_t warningsBefore = runWarnings_.size();
+            try {
+                try {
+                    if (add) {
+                        added = AddEntry(i);
+                        if (added && !cancel_)
+                            ++filesDone_;
+                    } else {
+                        CopyOldEntry(i, target.OldData(), target.OldDataOffset());
+                    }
+                } catch (const EZVStreamError& error) {
+                    throw EZVException(kErrArchiveWriteFailed, this,
+                                       "\"" + items.Ref(i).Name + "\": " + error.what());
+                }
+            } catch (const EZVException& error) {
+                // An entry that cannot be copied is not the archive's to
+                // skip: the update is undone and the fault named.
+                if (!add && error.NativeError() == kErrLocalHeaderUnreadable)
+                    throw;
+                failure = std::current_exception();
+                if (!stream_) {
+                    action = TZVAction::aaAbort;
+                    break;
+                }
+                Stream().SetSize(restart);
+                Stream().Seek(restart);
+                runWarnings_.resize(warningsBefore);
+                copyFailed = !add;
+                fault = error.what();
+                ++failedFiles_;
+                std::string shown =
+                    items.Ref(i).Operation == poUpdate || items.Ref(i).SourceFileName.empty()
+                        ? items.Ref(i).Name
+                        : items.Ref(i).SourceFileName;
+                DoProcessFileFailure(shown, items.Ref(i).Operation, action, error.what(),
+                                     error.ErrorCode(), error.NativeError());
+            }
+        } while (action == TZVAction::aaRetry);
+        if (action == TZVAction::aaAbort)
+            return failure;
+        if (copyFailed) {
+            // A skipped copy leaves the entry out: its header would
+            // point at data the archive written does not hold.
+            runWarnings_.push_back("\"" + items.Ref(i).Name +
+                                   "\": left out of the archive, as its data could not be "
+                                   "copied: " +
+                                   fault);
+            skippedFiles_.push_back(items.Ref(i).Name);
+            items.Delete(i);
+            continue;
         }
-    } catch (...) {
+        if (add && !added && !cancel_) {
+            // The failure was skipped. An entry the update adds has no
+            // data to write and is left out; a replaced one keeps its old
+            // data, written under its header as read (under the name the
+            // update gave it), as only that header describes that data.
+            const std::string name = items.Ref(i).Name;
+            skippedFiles_.push_back(name);
+            const int32_t asRead = items.Ref(i).IndexAsRead;
+            if (asRead < 0 || asRead >= backup.Count()) {
+                runWarnings_.push_back("\"" + name +
+                                       "\": left out of the archive, as its data could not "
+                                       "be written: " +
+                                       fault);
+                items.Delete(i);
+                continue;
+            }
+            items.Ref(i) = KeptAsRead(items.Ref(i), backup.Ref(asRead));
+            CopyOldEntry(i, target.OldData(), target.OldDataOffset());
+            runWarnings_.push_back("\"" + name +
+                                   "\": its old data was kept, as its new data could not be "
+                                   "written: " +
+                                   fault);
+        }
+        ++i;
     }
+    return nullptr;
 }
 
 void TZVBaseArchiver::FinishCommitOfMoves()
@@ -787,7 +837,7 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
     if (item.SourceStream) {
         source = item.SourceStream;
         source->Seek(item.StreamStart);
-    } else if (!IsFolderName(item.Name)) {
+    } else if (!(item.Header.ExternalAttributes & kDirectoryAttr)) {
         try {
             source = std::make_shared<TZVFileStream>(item.SourceFileName,
                                                      fmOpenRead | Options.ShareFlags());
@@ -796,17 +846,11 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
         }
     }
     int64_t sourceSize = source ? source->Size() - item.StreamStart : 0;
+    // Readers take an entry of a folder's name for a folder and drop its data.
+    if (IsFolderName(item.Name) && sourceSize > 0)
+        throw EZVException(kErrFolderNameForData, this, item.Name);
     bool multi = IsMultiVolume();
     std::unique_ptr<TZVFileStream> temp;
-    std::string tempName;
-    TZVStream* out = &Stream();
-    if (multi) {
-        tempName = GetTempFile();
-        if (tempName.empty())
-            throw EZVException(19, this, "FC");
-        temp = std::make_unique<TZVFileStream>(tempName, fmCreate);
-        out = temp.get();
-    }
     struct RemoveTemp {
         std::string name;
         ~RemoveTemp()
@@ -814,7 +858,15 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
             if (!name.empty())
                 ::unlink(name.c_str());
         }
-    } removeTemp{tempName};
+    } removeTemp;
+    TZVStream* out = &Stream();
+    if (multi) {
+        removeTemp.name = GetTempFile();
+        if (removeTemp.name.empty())
+            throw EZVException(19, this, "FC");
+        temp = std::make_unique<TZVFileStream>(removeTemp.name, fmCreate);
+        out = temp.get();
+    }
 
     int64_t headerOffset = out->Position();
     bool zip64 = Zip64Mode == TZip64Mode::zmAlways || sourceSize >= kFull32 ||
@@ -960,8 +1012,7 @@ void TZVBaseArchiver::CompressEntry(TDirItem& item, TZVStream& source, int64_t s
     auto put = [&](uint8_t* data, size_t count) {
         if (encrypted)
             keys.EncryptBuffer(data, 0, count);
-        if (out.Write(data, count) != count)
-            throw EZVException(46, this);
+        out.WriteBuffer(data, count);
         compressedSize += count;
     };
     while (read < sourceSize) {
@@ -1106,12 +1157,13 @@ void TZVBaseArchiver::NextVolumeForWriting()
     OpenVolumeForWriting(next);
 }
 
-size_t TZVBaseArchiver::WriteSpanned(const uint8_t* data, size_t count, bool keepWhole)
+void TZVBaseArchiver::WriteSpanned(const uint8_t* data, size_t count, bool keepWhole)
 {
     if (!IsMultiVolume()) {
         lastWriteDisk_ = 0;
         lastWriteOffset_ = Stream().Position();
-        return Stream().Write(data, count);
+        Stream().WriteBuffer(data, count);
+        return;
     }
     size_t written = 0;
     bool firstByte = true;
@@ -1130,7 +1182,7 @@ size_t TZVBaseArchiver::WriteSpanned(const uint8_t* data, size_t count, bool kee
         }
         if (room <= 0) {
             if (used == 0)
-                break; // even a fresh volume has no room
+                throw EZVException(46, this); // even a fresh volume has no room
             NextVolumeForWriting();
             continue;
         }
@@ -1140,14 +1192,11 @@ size_t TZVBaseArchiver::WriteSpanned(const uint8_t* data, size_t count, bool kee
             lastWriteOffset_ = used;
             firstByte = false;
         }
-        size_t put = Stream().Write(data + written, n);
-        written += put;
-        if (put < n)
-            break;
+        Stream().WriteBuffer(data + written, n);
+        written += n;
         if (written < count)
             NextVolumeForWriting();
     }
-    return written;
 }
 
 void TZVBaseArchiver::MakeRoomFor(size_t count)
@@ -1175,8 +1224,7 @@ void TZVBaseArchiver::CopyTempToVolumes(TZVStream& temp, size_t headerLength, ui
     std::vector<uint8_t> block(1000000);
     size_t header = std::min<size_t>(headerLength, static_cast<size_t>(total));
     temp.ReadBuffer(block.data(), header);
-    if (WriteSpanned(block.data(), header, true) != header)
-        throw EZVException(46, this);
+    WriteSpanned(block.data(), header, true);
     disk = lastWriteDisk_;
     offset = lastWriteOffset_;
     int64_t copied = static_cast<int64_t>(header);
@@ -1184,8 +1232,7 @@ void TZVBaseArchiver::CopyTempToVolumes(TZVStream& temp, size_t headerLength, ui
         size_t got = temp.Read(block.data(), block.size());
         if (got == 0)
             break;
-        if (WriteSpanned(block.data(), got, false) != got)
-            throw EZVException(46, this);
+        WriteSpanned(block.data(), got, false);
         copied += static_cast<int64_t>(got);
         DoCopyTempFileProgress(TZVProgressPhase::ppProcess, cancel,
                                static_cast<double>(copied) / static_cast<double>(total) * 100.0);
@@ -1267,8 +1314,7 @@ void TZVBaseArchiver::WriteCentralDirectory(bool positionKnown)
         record.insert(record.end(), extra.begin(), extra.end());
         record.insert(record.end(), item.Comment.begin(), item.Comment.end());
         uint32_t diskBefore = static_cast<uint32_t>(std::max(currentVolume_.Number, 0));
-        if (WriteSpanned(record.data(), record.size(), true) != record.size())
-            throw EZVException(46, this);
+        WriteSpanned(record.data(), record.size(), true);
         if (i == 0) {
             startDisk = lastWriteDisk_;
             directoryOffset = lastWriteOffset_;
@@ -1346,22 +1392,20 @@ void TZVBaseArchiver::WriteCentralDirectory(bool positionKnown)
         }
     }
     std::memcpy(tail.data() + endAt, &end, sizeof end);
-    if (WriteSpanned(tail.data(), tail.size(), true) != tail.size())
-        throw EZVException(46, this);
+    WriteSpanned(tail.data(), tail.size(), true);
     dm.EndRecord = end;
     if (multi && !callerStream_) {
         std::string lastName = MakeVolumeName(FileName, -1, false);
         if (currentVolumeName_ != lastName) {
-            ownStream_.reset();
-            stream_ = nullptr;
-            ::unlink(lastName.c_str());
-            if (::rename(currentVolumeName_.c_str(), lastName.c_str()) != 0)
+            auto* volume = dynamic_cast<TZVFileStream*>(ownStream_.get());
+            try {
+                if (!volume)
+                    throw EZVStreamError("no volume file");
+                volume->RenameTo(lastName);
+            } catch (const EZVStreamError&) {
                 throw EZVException(19, this, lastName);
+            }
             currentVolumeName_ = lastName;
-            ownStream_ =
-                std::make_unique<TZVFileStream>(lastName, fmOpenReadWrite | fmShareDenyNone);
-            stream_ = ownStream_.get();
-            stream_->Seek(stream_->Size());
         }
     }
 }

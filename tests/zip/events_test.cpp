@@ -18,17 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Noise(size_t size, uint32_t seed)
-{
-    std::string text(size, '\0');
-    uint32_t x = seed;
-    for (char& c : text) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 24);
-    }
-    return text;
-}
-
 void FailOnFailure(TZVBaseArchiver& archiver)
 {
     archiver.OnProcessFileFailure = [](TZVBaseArchiver&, const std::string& name,

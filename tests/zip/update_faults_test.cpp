@@ -54,26 +54,56 @@ std::string SmallArchive(vxtest::TempDir& dir)
 }
 
 // What a rename of `from` in the archive file did (with `from` empty: the
-// addition of an entry named `to`): the refusal (native error 0 when it was
-// made) and the entries' names and contents in the list it left.
+// addition of an entry named `to`, from a buffer or, with `fromFile`, from
+// a file of that name added with AddFiles; with `thenTo`, also renamed to
+// that in the same update, which is given up when the rename is refused):
+// the refusal (native error 0 when it was made) and the entries' names and
+// contents in the list it left.
 struct RenameOutcome {
     int32_t refusal = 0;
     std::string message;
     std::map<std::string, std::string> entries;
 };
 
+void AddEntry(TZipVault& vault, const std::string& name, const std::string& data, bool fromFile)
+{
+    if (!fromFile) {
+        vault.AddFromBuffer(name, data);
+        return;
+    }
+    const std::string folder = ExtractFilePath(vault.FileName) + "files/";
+    fs::remove_all(folder);
+    WriteFile(folder + name, data);
+    vault.BaseDir = folder;
+    vault.AddFiles("*.*");
+}
+
 RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to,
-                       const std::string& added = "added")
+                       const std::string& added = "added", const std::string& thenTo = "",
+                       bool fromFile = false)
 {
     RenameOutcome outcome;
     TZipVault vault;
     vault.FileName = archive;
     vault.OpenZip();
     try {
-        if (from.empty())
-            vault.AddFromBuffer(to, added);
-        else
+        if (!from.empty()) {
             vault.RenameEntry(from, to);
+        } else if (thenTo.empty()) {
+            AddEntry(vault, to, added, fromFile);
+        } else {
+            vault.BeginUpdate();
+            try {
+                AddEntry(vault, to, added, fromFile);
+                vault.RenameEntry(to, thenTo);
+            } catch (const EZVException&) {
+                vault.OnOverallProgress = [](TZVBaseArchiver&, double, TZVProcessOperation,
+                                             TZVProgressPhase, bool& cancel) { cancel = true; };
+                vault.EndUpdate();
+                throw;
+            }
+            vault.EndUpdate();
+        }
     } catch (const EZVException& error) {
         outcome.refusal = error.NativeError();
         outcome.message = error.what();
@@ -111,7 +141,9 @@ const std::map<std::string, std::string> kSmallEntries{
 // place, leaving the folder, with a drive, a folder name for data, too
 // long). What may be renamed still is: an entry to its own name in another
 // case, to a name of exactly as many bytes as a header holds, a folder to
-// another folder name.
+// another folder name. An entry added and renamed in one update is refused
+// a folder name while it has data, as an entry read is; a file added with
+// AddFiles is refused a drive-letter name as an entry from a buffer is.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
@@ -121,6 +153,8 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         int32_t refusal;             // 0: the rename is made
         std::string named;           // in the refusal's message
         std::string added = "added"; // the data of an added entry
+        std::string thenTo = "";     // the added entry's name after a rename
+        bool fromFile = false;       // added from a file by AddFiles
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -161,6 +195,15 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
          "\"C:/evil.txt\""},
         {"added with a drive-relative name", "", "c:x", kErrUnsafeEntryName, "\"c:x\""},
+        {"added, then renamed to a folder name", "", "new.txt", kErrFolderNameForData,
+         "\"new.txt\"", "added", "newdir/"},
+        {"added from a file, then renamed to a folder name", "", "new.txt", kErrFolderNameForData,
+         "\"new.txt\"", "added", "newdir/", true},
+        {"added from a file named with a drive", "", "C:x", kErrUnsafeEntryName, "\"C:x\"", "added",
+         "", true},
+        {"added from a file", "", "new.txt", 0, "", "added", "", true},
+        {"added, then renamed", "", "new.txt", 0, "", "added", "other.txt"},
+        {"added empty, then renamed to a folder name", "", "empty.txt", 0, "", "", "newdir/"},
         {"its own name in another case", "b.txt", "B.TXT", 0, ""},
         {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
         {"a folder to another folder name", "dir/", "other/", 0, ""},
@@ -171,13 +214,22 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         WriteFile(archive, original);
-        const RenameOutcome outcome = RenameIn(archive, row.from, row.to, row.added);
+        const RenameOutcome outcome =
+            RenameIn(archive, row.from, row.to, row.added, row.thenTo, row.fromFile);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
-            expected[row.to] = expected[row.from];
-            expected.erase(row.from);
+            if (row.from.empty()) {
+                expected[row.thenTo.empty() ? row.to : row.thenTo] = row.added;
+            } else {
+                expected[row.to] = expected[row.from];
+                expected.erase(row.from);
+            }
             EXPECT_EQ(outcome.entries, expected);
+            // The system's reader stops at names far longer than a path.
+            if (HaveInfoZip() && row.to.size() < 4096) {
+                EXPECT_EQ(Shell("unzip -tq " + Quote(archive)), 0);
+            }
             continue;
         }
         EXPECT_NE(outcome.message.find(row.named), std::string::npos) << outcome.message;
@@ -945,7 +997,7 @@ private:
 // once in a warning and among the skipped files: no header is written for
 // data that is not there, and every other entry (the first "a.txt" among
 // them) and the archive's layout stay sound. Aborted, the archive stays as
-// it was.
+// it was and the delete raises the failure.
 TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
 {
     struct Row {
@@ -980,7 +1032,13 @@ TEST(ZipUpdateFaults, AnEntryWhoseCopyIsSkippedIsLeftOutOfTheArchive)
                 failed.push_back(name);
             };
             vault.OpenZipStream(stream);
-            vault.DeleteFiles("b.txt");
+            try {
+                vault.DeleteFiles("b.txt");
+                EXPECT_FALSE(aborted) << "an aborted update was reported as made";
+            } catch (const EZVException& error) {
+                EXPECT_TRUE(aborted) << error.what();
+                EXPECT_EQ(error.NativeError(), 46);
+            }
             warnings = vault.Warnings();
             skipped = vault.SkippedFiles();
             vault.CloseZip();
@@ -1184,8 +1242,6 @@ const std::vector<std::pair<std::string, std::string>> kTwinEntries{
     {"dup.txt", SampleData(1500, 24)},
     {"z.txt", SampleData(400, 25)}};
 
-using EntryList = std::vector<std::pair<std::string, std::string>>;
-
 // The entries of kTwinEntries at those places, in that order.
 EntryList TwinEntries(std::initializer_list<size_t> places)
 {
@@ -1193,37 +1249,6 @@ EntryList TwinEntries(std::initializer_list<size_t> places)
     for (const size_t place : places)
         entries.push_back(kTwinEntries[place]);
     return entries;
-}
-
-// Each entry's name and contents, in the order of the list, as the component
-// reads the archive back.
-EntryList EntryListOf(const std::string& archive)
-{
-    EntryList entries;
-    TZipVault vault;
-    vault.FileName = archive;
-    vault.OpenZip();
-    for (int32_t i = 0; i < vault.Count(); ++i) {
-        TZVMemoryStream data;
-        try {
-            vault.ExtractEntryToStream(i, data);
-        } catch (const EZVException& error) {
-            ADD_FAILURE() << "entry " << i << " " << vault.Entry(i).Name << ": " << error.what();
-        }
-        entries.emplace_back(vault.Entry(i).Name,
-                             std::string(data.Bytes().begin(), data.Bytes().end()));
-    }
-    vault.CloseZip();
-    return entries;
-}
-
-// Names with "size:crc" of the contents, so that failures print short.
-std::vector<std::string> ListDigest(const EntryList& entries)
-{
-    std::vector<std::string> digest;
-    for (const auto& [name, contents] : entries)
-        digest.push_back(name + " " + Digest({{name, contents}}).begin()->second);
-    return digest;
 }
 
 } // namespace

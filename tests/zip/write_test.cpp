@@ -261,7 +261,15 @@ TEST(ZipWriting, FailedCommitRollsBack)
         codes.push_back(native);
         action = TZVAction::aaAbort;
     };
-    vault.EndUpdate();
+    // The update aborted is not made, and EndUpdate says so with the failure.
+    try {
+        vault.EndUpdate();
+        ADD_FAILURE() << "an aborted update was reported as made";
+    } catch (const EZVException& error) {
+        EXPECT_EQ(error.NativeError(), 33);
+        EXPECT_NE(std::string(error.what()).find("src/gone.txt"), std::string::npos)
+            << error.what();
+    }
     EXPECT_EQ(codes, std::vector<int32_t>{33});
     vault.CloseZip();
     EXPECT_EQ(ReadFile(archive), before);

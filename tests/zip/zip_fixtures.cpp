@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "zip/zip_vault.h"
 #include "zip/zv_cipher.h"
 
 namespace ziptest {
@@ -43,7 +44,8 @@ std::string Output(const std::string& command)
 
 bool HaveInfoZip()
 {
-    return Shell("command -v zip") == 0 && Shell("command -v unzip") == 0;
+    static const bool have = Shell("command -v zip") == 0 && Shell("command -v unzip") == 0;
+    return have;
 }
 
 std::string Quote(const std::string& text)
@@ -108,6 +110,51 @@ std::string SampleData(size_t size, uint32_t seed)
     }
     data.resize(size);
     return data;
+}
+
+std::string Noise(size_t size, uint32_t seed)
+{
+    std::string text(size, '\0');
+    uint32_t x = seed;
+    for (char& c : text) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    return text;
+}
+
+EntryList EntriesIn(zv::TZVBaseArchiver& archiver)
+{
+    EntryList entries;
+    for (int32_t i = 0; i < archiver.Count(); ++i) {
+        zv::TZVMemoryStream data;
+        try {
+            archiver.ExtractEntryToStream(i, data);
+        } catch (const zv::EZVException& error) {
+            ADD_FAILURE() << "entry " << i << " " << archiver.Entry(i).Name << ": " << error.what();
+        }
+        entries.emplace_back(archiver.Entry(i).Name,
+                             std::string(data.Bytes().begin(), data.Bytes().end()));
+    }
+    return entries;
+}
+
+EntryList EntryListOf(const std::string& archive)
+{
+    zv::TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    EntryList entries = EntriesIn(vault);
+    vault.CloseZip();
+    return entries;
+}
+
+std::vector<std::string> ListDigest(const EntryList& entries)
+{
+    std::vector<std::string> digest;
+    for (const auto& [name, contents] : entries)
+        digest.push_back(name + " " + Digest({{name, contents}}).begin()->second);
+    return digest;
 }
 
 uint32_t Crc(const std::string& data)

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace zv {
+class TZVBaseArchiver;
+}
 
 namespace ziptest {
 
@@ -31,6 +36,18 @@ std::vector<int> AccessModesOn(const std::string& path);
 
 // Pseudo-random bytes that compress somewhat (text-like), fixed by the seed.
 std::string SampleData(size_t size, uint32_t seed);
+// Pseudo-random bytes that hardly compress, fixed by the seed.
+std::string Noise(size_t size, uint32_t seed);
+
+// Entries' names and contents, in the order of an archive's entry list.
+using EntryList = std::vector<std::pair<std::string, std::string>>;
+// Each entry's name and contents as the open archiver reads them; an entry
+// that does not read is a test failure.
+EntryList EntriesIn(zv::TZVBaseArchiver& archiver);
+// The same for the archive file, opened for it.
+EntryList EntryListOf(const std::string& archive);
+// Names with "size:crc" of the contents, so that failures print short.
+std::vector<std::string> ListDigest(const EntryList& entries);
 
 struct HandEntry {
     std::string name;

@@ -1,0 +1,44 @@
+#pragma once
+// A seam for tests of what the archiver does when the file system fails it:
+// while a TZVFileFaults object lives, every file stream of its thread asks
+// it before each change it makes to a file, and a change it refuses fails
+// as the system's call would (a full disk, a folder that takes no new file,
+// a device that cannot flush). No program installs one; without it every
+// change goes straight to the system.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zv {
+
+struct TZVFileChange {
+    enum Kind { Create, Write, Resize, Flush, Rename };
+    Kind kind;
+    const std::string& file; // the file changed (its name before a rename)
+    int64_t size;            // its size before the change
+    int64_t position = 0;    // Write: where the bytes go; Resize: the new size
+    size_t count = 0;        // Write: the bytes to write
+    std::string target = {}; // Rename: the new name
+};
+
+class TZVFileFaults {
+public:
+    TZVFileFaults();
+    virtual ~TZVFileFaults();
+    TZVFileFaults(const TZVFileFaults&) = delete;
+    TZVFileFaults& operator=(const TZVFileFaults&) = delete;
+
+    // 0 lets the change be made; anything else is the errno it fails with.
+    // A refused write first puts `written` of its bytes (0 unless set), as a
+    // disk that fills up within a write does.
+    virtual int Check(const TZVFileChange& change, size_t& written) = 0;
+
+    // The one of this thread created last and still alive, or null.
+    static TZVFileFaults* Installed();
+
+private:
+    TZVFileFaults* previous_;
+};
+
+} // namespace zv

@@ -1,0 +1,700 @@
+// A commit that fails, at whatever point and for whatever reason (a write,
+// a flush, a rename or a new file refused, a folder that fills up), leaves
+// the archive byte for byte as it was, or wholly updated, or, where neither
+// could be written, restorable from the file its error names. Each change a
+// commit makes to a file is made to fail in turn through the file streams'
+// test seam.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "zip/zip_vault.h"
+#include "zip/zv_file_faults.h"
+#include "zip_fixtures.h"
+
+using namespace zv;
+using namespace ziptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBelow(const std::string& file, const std::string& folder)
+{
+    return !folder.empty() && file.rfind(folder, 0) == 0;
+}
+
+// The file system as a commit meets it: the change numbered `failAt`
+// (counted from 1 over the changes of files below `counted`, or of every
+// file) fails, and with `andAfter` every later one too; a failing write puts
+// half its bytes first. New files in `refusing` are refused as a folder
+// without write permission refuses them. `full` has `room` bytes free: files
+// below it grow only while there is room (a file cut shorter gives its bytes
+// back), and a write that does not fit puts what fits first.
+class FaultyFileSystem : public TZVFileFaults {
+public:
+    int failAt = 0;
+    bool andAfter = false;
+    std::string counted;
+    std::string refusing;
+    std::string full;
+    int64_t room = 0;
+
+    int Check(const TZVFileChange& change, size_t& written) override
+    {
+        if (change.kind == TZVFileChange::Create && IsBelow(change.file, refusing))
+            return EACCES;
+        if (counted.empty() || IsBelow(change.file, counted)) {
+            ++changes_;
+            if (failAt > 0 && (changes_ == failAt || (andAfter && changes_ > failAt))) {
+                failed_ = true;
+                if (change.kind == TZVFileChange::Write)
+                    written = change.count / 2;
+                return change.kind == TZVFileChange::Flush ? EIO : ENOSPC;
+            }
+        }
+        return IsBelow(change.file, full) ? Fill(change, written) : 0;
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    int Fill(const TZVFileChange& change, size_t& written)
+    {
+        // Bytes a file held before it was first seen are on the disk already.
+        auto [at, fresh] = allocated_.try_emplace(change.file, change.size);
+        int64_t& allocated = at->second;
+        if (change.kind == TZVFileChange::Resize && change.position < allocated) {
+            room += allocated - change.position;
+            allocated = change.position;
+        }
+        if (change.kind != TZVFileChange::Write)
+            return 0;
+        const int64_t end = change.position + static_cast<int64_t>(change.count);
+        const int64_t growth = std::max<int64_t>(end - allocated, 0);
+        if (growth <= room) {
+            room -= growth;
+            allocated = std::max(allocated, end);
+            return 0;
+        }
+        const int64_t fits = std::max<int64_t>(allocated + room - change.position, 0);
+        written = static_cast<size_t>(std::min<int64_t>(fits, change.count));
+        allocated = std::max(allocated, change.position + static_cast<int64_t>(written));
+        room = 0;
+        failed_ = true;
+        return ENOSPC;
+    }
+
+    int changes_ = 0;
+    bool failed_ = false;
+    std::map<std::string, int64_t> allocated_;
+};
+
+// The entries every archive here starts with.
+const EntryList kStartEntries{{"a.bin", Noise(60000, 1)},
+                              {"b.txt", SampleData(2000, 2)},
+                              {"dir/", ""},
+                              {"c.bin", Noise(30000, 3)}};
+
+// An archive of kStartEntries written by the component, behind a stub of
+// `stubSize` bytes when that is not 0.
+std::string StartArchive(const vxtest::TempDir& dir, size_t stubSize)
+{
+    const std::string file = dir.file("start.zip");
+    TZipVault vault;
+    vault.FileName = file;
+    if (stubSize > 0) {
+        WriteFile(dir.file("stub.exe"), "MZ" + Noise(stubSize - 2, 7));
+        vault.SFXStub = dir.file("stub.exe");
+    }
+    vault.OpenZipMode(fmCreate);
+    vault.BeginUpdate();
+    for (const auto& [name, data] : kStartEntries)
+        vault.AddFromBuffer(name, data);
+    vault.EndUpdate();
+    vault.CloseZip();
+    const std::string bytes = ReadFile(file);
+    fs::remove(file);
+    fs::remove(dir.file("stub.exe"));
+    return bytes;
+}
+
+EntryList Without(EntryList entries, const std::string& name)
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const auto& entry) { return entry.first == name; }),
+                  entries.end());
+    return entries;
+}
+
+EntryList Replaced(EntryList entries, const std::string& name, const std::string& newName,
+                   const std::string& data)
+{
+    for (auto& entry : entries)
+        if (entry.first == name)
+            entry = {newName, data};
+    return entries;
+}
+
+EntryList With(EntryList entries, const std::string& name, const std::string& data)
+{
+    entries.emplace_back(name, data);
+    return entries;
+}
+
+struct Update {
+    const char* label;
+    std::function<void(TZipVault& vault)> change;
+    EntryList expected;
+};
+
+// Delete, rename, add, replace and all four at once; the delete of the
+// first entry rewrites all the others.
+std::vector<Update> Updates()
+{
+    const std::string added = Noise(20000, 11);
+    const std::string replacement = Noise(25000, 12);
+    return {
+        {"delete the first entry", [](TZipVault& v) { v.DeleteFiles("a.bin"); },
+         Without(kStartEntries, "a.bin")},
+        {"rename", [](TZipVault& v) { v.RenameEntry("b.txt", "renamed.txt"); },
+         Replaced(kStartEntries, "b.txt", "renamed.txt", kStartEntries[1].second)},
+        {"add", [=](TZipVault& v) { v.AddFromBuffer("new.bin", added); },
+         With(kStartEntries, "new.bin", added)},
+        {"replace the last entry", [=](TZipVault& v) { v.AddFromBuffer("c.bin", replacement); },
+         Replaced(kStartEntries, "c.bin", "c.bin", replacement)},
+        {"delete, rename, add and replace",
+         [=](TZipVault& v) {
+             v.DeleteFiles("b.txt");
+             v.RenameEntry("c.bin", "d.bin");
+             v.AddFromBuffer("e.bin", added);
+             v.AddFromBuffer("a.bin", replacement);
+         },
+         With(Replaced(Replaced(Without(kStartEntries, "b.txt"), "c.bin", "d.bin",
+                                kStartEntries[3].second),
+                       "a.bin", "a.bin", replacement),
+              "e.bin", added)},
+    };
+}
+
+// Where the archive is written from: its own file (written anew beside it),
+// a file stream of the caller's (changed in place, its tail kept in
+// TempDir), or its own file in a folder that takes no new file (changed in
+// place too).
+enum class Place { OwnFile, CallerStream, FolderWithoutNewFiles };
+
+const std::pair<Place, const char*> kPlaces[] = {
+    {Place::OwnFile, "its own file"},
+    {Place::CallerStream, "a caller's file stream"},
+    {Place::FolderWithoutNewFiles, "its own file in a folder that takes no new file"},
+};
+
+// One archive at its place, opened.
+class OpenArchive {
+public:
+    OpenArchive(Place place, const std::string& file, const std::string& tempDir)
+    {
+        vault.TempDir = tempDir;
+        if (place == Place::CallerStream) {
+            stream_ = std::make_unique<TZVFileStream>(file, fmOpenReadWrite);
+            vault.OpenZipStream(*stream_);
+        } else {
+            vault.FileName = file;
+            vault.OpenZip();
+        }
+    }
+    ~OpenArchive() { vault.CloseZip(); }
+    OpenArchive(const OpenArchive&) = delete;
+    OpenArchive& operator=(const OpenArchive&) = delete;
+
+    TZipVault vault;
+
+private:
+    std::unique_ptr<TZVFileStream> stream_;
+};
+
+// The files in a folder.
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files.push_back(entry.path().filename().string());
+    return files;
+}
+
+// Puts the archive back from an error that says where its bytes are: the
+// number after "from offset " and the file in quotes after " on are in ".
+bool RestoreFrom(const std::string& message, const std::string& archive)
+{
+    const std::string offsetMark = "from offset ";
+    const std::string fileMark = " on are in \"";
+    const size_t offsetAt = message.find(offsetMark);
+    const size_t fileAt = message.find(fileMark);
+    if (offsetAt == std::string::npos || fileAt == std::string::npos)
+        return false;
+    const auto offset =
+        static_cast<size_t>(std::stoll(message.substr(offsetAt + offsetMark.size())));
+    const size_t nameStart = fileAt + fileMark.size();
+    const std::string copy = message.substr(nameStart, message.find('"', nameStart) - nameStart);
+    if (!fs::exists(copy))
+        return false;
+    WriteFile(archive, ReadFile(archive).substr(0, offset) + ReadFile(copy));
+    fs::remove(copy);
+    return true;
+}
+
+// What one commit made under faults.
+struct Outcome {
+    bool struck = false; // a fault struck the commit
+    bool made = false;   // the update was made (EndUpdate returned)
+    std::string raised;
+    int32_t code = 0;
+};
+
+// Makes the update at its place with the faults `faults` sets up, which
+// strike the commit only. Checks what it left against the archive before
+// and the update: byte for byte as it was, with the archiver going on with
+// it and making the update once the faults are gone; or wholly updated; or
+// restorable from the file the error names. Nothing else is left behind.
+Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place place,
+                    const std::string& archive, const std::string& before,
+                    const std::string& tempDir, const Update& update)
+{
+    WriteFile(archive, before);
+    const std::string folder = fs::path(archive).parent_path().string() + "/";
+    Outcome outcome;
+    {
+        OpenArchive open(place, archive, tempDir);
+        open.vault.BeginUpdate();
+        update.change(open.vault);
+        {
+            FaultyFileSystem fileSystem;
+            if (place == Place::FolderWithoutNewFiles)
+                fileSystem.refusing = folder;
+            faults(fileSystem);
+            try {
+                open.vault.EndUpdate();
+                outcome.made = true;
+            } catch (const EZVException& error) {
+                outcome.raised = error.what();
+                outcome.code = error.NativeError();
+            }
+            outcome.struck = fileSystem.Failed();
+        }
+        if (outcome.made) {
+            EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(update.expected));
+            if (HaveInfoZip()) {
+                EXPECT_EQ(Shell("unzip -tq " + Quote(archive)), 0)
+                    << Output("unzip -t " + Quote(archive) + " 2>&1");
+            }
+        } else if (outcome.code == kErrArchiveNotRestored) {
+            EXPECT_TRUE(RestoreFrom(outcome.raised, archive)) << outcome.raised;
+            EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
+        } else {
+            // Told why, with the file that failed, and nothing changed.
+            EXPECT_EQ(outcome.code, kErrArchiveWriteFailed) << outcome.raised;
+            EXPECT_TRUE(outcome.raised.find("\"" + folder) != std::string::npos ||
+                        outcome.raised.find("\"" + tempDir) != std::string::npos)
+                << outcome.raised;
+            EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
+            EXPECT_EQ(ListDigest(EntriesIn(open.vault)), ListDigest(kStartEntries));
+            open.vault.BeginUpdate();
+            update.change(open.vault);
+            open.vault.EndUpdate();
+            EXPECT_EQ(ListDigest(EntriesIn(open.vault)), ListDigest(update.expected));
+        }
+    }
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{fs::path(archive).filename().string()})
+        << outcome.raised;
+    EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{}) << outcome.raised;
+    return outcome;
+}
+
+// A folder for the archive "x.zip" and a temporary folder beside it.
+struct Folders {
+    Folders()
+    {
+        fs::create_directories(tempDir);
+        fs::create_directories(archiveFolder);
+    }
+    vxtest::TempDir dir;
+    const std::string tempDir = dir.file("temp/");
+    const std::string archiveFolder = dir.file("archive/");
+    const std::string archive = archiveFolder + "x.zip";
+};
+
+// The archives every test here changes: plain, and behind a stub.
+const std::pair<size_t, const char*> kStubs[] = {{0, "plain"}, {1500, "behind a stub"}};
+
+} // namespace
+
+// Each change of a file a commit makes (its writes, size changes, flush,
+// rename and new files) is made to fail in turn, alone or with every later
+// one: for every kind of update, on a plain archive and one behind a stub,
+// written anew beside its file, in a caller's stream or in a folder that
+// takes no new file.
+TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpdated)
+{
+    const Folders f;
+    for (const auto& [stubSize, stubLabel] : kStubs) {
+        SCOPED_TRACE(stubLabel);
+        const std::string before = StartArchive(f.dir, stubSize);
+        for (const auto& [place, placeLabel] : kPlaces) {
+            SCOPED_TRACE(placeLabel);
+            for (const Update& update : Updates()) {
+                SCOPED_TRACE(update.label);
+                for (const bool andAfter : {false, true}) {
+                    SCOPED_TRACE(andAfter ? "that change and every later one" : "that change");
+                    int failAt = 0;
+                    Outcome outcome;
+                    do {
+                        ++failAt;
+                        SCOPED_TRACE("change " + std::to_string(failAt));
+                        outcome = CommitUnder(
+                            [&](FaultyFileSystem& fileSystem) {
+                                fileSystem.failAt = failAt;
+                                fileSystem.andAfter = andAfter;
+                            },
+                            place, f.archive, before, f.tempDir, update);
+                        if (::testing::Test::HasFailure())
+                            return;
+                    } while (outcome.struck);
+                    // Past the commit's last change nothing strikes, and the
+                    // update is made.
+                    EXPECT_TRUE(outcome.made);
+                    EXPECT_GT(failAt, 5);
+                }
+            }
+        }
+    }
+}
+
+// A folder with little room, the archive's or the temporary one, at sizes
+// from none to more than the commit needs.
+TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
+{
+    const Folders f;
+    const int64_t rooms[] = {0, 100, 5000, 40000, 80000, 120000, 1000000};
+    const std::pair<bool, const char*> fullFolders[] = {{true, "the archive's folder full"},
+                                                        {false, "the temporary folder full"}};
+    for (const auto& [stubSize, stubLabel] : kStubs) {
+        SCOPED_TRACE(stubLabel);
+        const std::string before = StartArchive(f.dir, stubSize);
+        for (const auto& [place, placeLabel] : kPlaces) {
+            SCOPED_TRACE(placeLabel);
+            for (const auto& [archiveFolder, fullLabel] : fullFolders) {
+                SCOPED_TRACE(fullLabel);
+                for (const Update& update : Updates()) {
+                    SCOPED_TRACE(update.label);
+                    std::vector<bool> made;
+                    for (const int64_t room : rooms) {
+                        SCOPED_TRACE("room " + std::to_string(room));
+                        made.push_back(CommitUnder(
+                                           [&](FaultyFileSystem& fileSystem) {
+                                               fileSystem.full =
+                                                   archiveFolder ? f.archiveFolder : f.tempDir;
+                                               fileSystem.room = room;
+                                           },
+                                           place, f.archive, before, f.tempDir, update)
+                                           .made);
+                        if (::testing::Test::HasFailure())
+                            return;
+                    }
+                    // With room enough the update is made. A new archive
+                    // beside the old needs room for it whole, a change in
+                    // place room for the copy of the tail; the temporary
+                    // folder is not needed for a new archive beside the old.
+                    EXPECT_TRUE(made.back());
+                    if (archiveFolder ? place == Place::OwnFile : place != Place::OwnFile) {
+                        EXPECT_FALSE(made.front());
+                    }
+                    if (!archiveFolder && place == Place::OwnFile) {
+                        EXPECT_EQ(made, std::vector<bool>(made.size(), true));
+                    }
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+const EntryList kSplitEntries{{"one.bin", Noise(100000, 21)},
+                              {"two.bin", Noise(70000, 22)},
+                              {"sub/three.bin", Noise(50000, 23)}};
+
+// Writes kSplitEntries in one update into a new set of 64 KB volumes
+// "set.Z01", "set.Z02"... and "set.zip" in `folder`, under the faults
+// `faults` sets up.
+Outcome WriteSplitSet(const std::string& folder, const std::string& tempDir,
+                      const std::function<void(FaultyFileSystem&)>& faults)
+{
+    TZipVault vault;
+    vault.FileName = folder + "set.zip";
+    vault.TempDir = tempDir;
+    vault.SetSpanningMode(TZVSpanningMode::smSplitting);
+    vault.SpanningOptions.AdvancedNaming = false;
+    vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
+    vault.SpanningOptions.SetCustomVolumeSize(65536);
+    vault.OpenZipMode(fmCreate);
+    vault.BeginUpdate();
+    for (const auto& [name, data] : kSplitEntries)
+        vault.AddFromBuffer(name, data);
+    Outcome outcome;
+    {
+        FaultyFileSystem fileSystem;
+        faults(fileSystem);
+        try {
+            vault.EndUpdate();
+            outcome.made = true;
+        } catch (const EZVException& error) {
+            outcome.raised = error.what();
+            outcome.code = error.NativeError();
+        }
+        outcome.struck = fileSystem.Failed();
+    }
+    vault.CloseZip();
+    return outcome;
+}
+
+} // namespace
+
+// A new split archive whose writing fails at any change, or whose folder or
+// temporary folder fills up, is left as the new archive was before: empty,
+// its volumes removed; or it is written whole and reads back.
+TEST(ZipCommitFaults, ANewSplitArchiveWhoseWritingFailsIsLeftEmpty)
+{
+    vxtest::TempDir dir;
+    const std::string folder = dir.file("set/");
+    const std::string tempDir = dir.file("temp/");
+    fs::create_directories(tempDir);
+    auto check = [&](const std::function<void(FaultyFileSystem&)>& faults) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const Outcome outcome = WriteSplitSet(folder, tempDir, faults);
+        EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{});
+        if (outcome.made) {
+            EXPECT_EQ(ListDigest(EntryListOf(folder + "set.zip")), ListDigest(kSplitEntries));
+            return outcome;
+        }
+        // A file that cannot be written, or a volume that cannot be made.
+        EXPECT_TRUE(outcome.code == kErrArchiveWriteFailed || outcome.code == 19) << outcome.raised;
+        EXPECT_NE(outcome.raised.find("\"" + dir.path()), std::string::npos) << outcome.raised;
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"set.zip"}) << outcome.raised;
+        EXPECT_EQ(fs::file_size(folder + "set.zip"), 22u);
+        return outcome;
+    };
+    int failAt = 0;
+    Outcome outcome;
+    do {
+        ++failAt;
+        SCOPED_TRACE("change " + std::to_string(failAt));
+        outcome = check([failAt](FaultyFileSystem& f) { f.failAt = failAt; });
+        if (::testing::Test::HasFailure())
+            return;
+    } while (outcome.struck);
+    EXPECT_TRUE(outcome.made);
+    EXPECT_GT(failAt, 20);
+    for (const bool setFolder : {true, false}) {
+        std::vector<bool> made;
+        for (const int64_t room : {0, 30000, 90000, 150000, 1000000}) {
+            SCOPED_TRACE(std::string(setFolder ? "set folder" : "temporary folder") +
+                         " with room " + std::to_string(room));
+            made.push_back(check([&](FaultyFileSystem& f) {
+                               f.full = setFolder ? folder : tempDir;
+                               f.room = room;
+                           }).made);
+        }
+        EXPECT_FALSE(made.front());
+        EXPECT_TRUE(made.back());
+    }
+}
+
+// The delete of the first of three 1 MB entries: with the temporary folder
+// full it is made all the same, as the new archive is written beside the
+// old; with the archive's own folder full (1 MB free) nothing changes and
+// the caller is told which file could not be written and why; changed in a
+// caller's stream with the temporary folder full, the same.
+TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
+{
+    struct Row {
+        const char* label;
+        Place place;
+        bool archiveFolderFull; // else the temporary folder is full
+        int64_t room;
+        const char* named; // the file the message names ("": the update is made)
+    };
+    const Row rows[] = {
+        {"the temporary folder full", Place::OwnFile, false, 0, ""},
+        {"the archive's folder with 1 MB free", Place::OwnFile, true, 1 << 20, "archive/.x.zip."},
+        {"in a caller's stream, the temporary folder full", Place::CallerStream, false, 0,
+         "temp/FC"},
+    };
+    const Folders f;
+    EntryList entries;
+    {
+        TZipVault vault;
+        vault.FileName = f.archive;
+        vault.OpenZipMode(fmCreate);
+        vault.SetCompressionMode(0);
+        vault.BeginUpdate();
+        for (const char* name : {"a.bin", "b.bin", "c.bin"}) {
+            entries.emplace_back(name, Noise(1 << 20, static_cast<uint32_t>(name[0])));
+            vault.AddFromBuffer(name, entries.back().second);
+        }
+        vault.EndUpdate();
+        vault.CloseZip();
+    }
+    const std::string before = ReadFile(f.archive);
+    ASSERT_GT(before.size(), 3u << 20);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(f.archive, before);
+        std::string raised;
+        {
+            OpenArchive open(row.place, f.archive, f.tempDir);
+            FaultyFileSystem fileSystem;
+            fileSystem.full = row.archiveFolderFull ? f.archiveFolder : f.tempDir;
+            fileSystem.room = row.room;
+            try {
+                open.vault.DeleteFiles("a.bin");
+            } catch (const EZVException& error) {
+                raised = error.what();
+                EXPECT_EQ(error.NativeError(), kErrArchiveWriteFailed);
+            }
+            EXPECT_EQ(open.vault.Warnings(), std::vector<std::string>{});
+        }
+        if (!*row.named) {
+            EXPECT_EQ(raised, "");
+            EXPECT_EQ(ListDigest(EntryListOf(f.archive)),
+                      ListDigest(EntryList(entries.begin() + 1, entries.end())));
+            if (HaveInfoZip()) {
+                EXPECT_EQ(Shell("unzip -tq " + Quote(f.archive)), 0);
+            }
+            continue;
+        }
+        EXPECT_NE(raised.find(f.dir.file(row.named)), std::string::npos) << raised;
+        EXPECT_NE(raised.find("No space left on device"), std::string::npos) << raised;
+        EXPECT_TRUE(ReadFile(f.archive) == before);
+        EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
+        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+    }
+}
+
+// Without a failure handler (and without dialogs) a failure of an entry
+// aborts the update: nothing of it is made, a delete in the same update
+// neither, and EndUpdate raises the failure, naming the file and the cause.
+// A handler that aborts gets the same; one that skips gets the rest
+// committed and a warning for the entry.
+TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure)
+{
+    enum class Handler { None, Aborts, Skips };
+    struct Row {
+        const char* label;
+        Handler handler;
+        bool diskFull; // else the replaced entry's source file is gone
+        int32_t code;  // 0: made, with a warning
+        const char* named;
+    };
+    const Row rows[] = {
+        {"a replaced entry's source gone, no handler", Handler::None, false, 33, "src/b.txt"},
+        {"a replaced entry's source gone, the handler aborts", Handler::Aborts, false, 33,
+         "src/b.txt"},
+        {"the disk full for an added entry, no handler", Handler::None, true,
+         kErrArchiveWriteFailed, "\"new.bin\": Cannot write \""},
+        {"a replaced entry's source gone, the handler skips", Handler::Skips, false, 0, ""},
+    };
+    vxtest::TempDir dir;
+    const std::string archive = dir.file("x.zip");
+    const std::string before = StartArchive(dir, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(archive, before);
+        WriteFile(dir.file("src/b.txt"), "new data of b");
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        vault.BaseDir = dir.file("src");
+        if (row.handler != Handler::None)
+            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&,
+                                             TZVProcessOperation, int32_t, int32_t,
+                                             const std::string&, TZVAction& action) {
+                action = row.handler == Handler::Skips ? TZVAction::aaSkip : TZVAction::aaAbort;
+            };
+        vault.BeginUpdate();
+        vault.DeleteFiles("a.bin");
+        vault.UpdateFiles("b.txt");
+        vault.AddFromBuffer("new.bin", Noise(50000, 5));
+        if (!row.diskFull)
+            fs::remove(dir.file("src/b.txt"));
+        // Room for the entries but the added one.
+        FaultyFileSystem fileSystem;
+        fileSystem.full = row.diskFull ? dir.path() : "";
+        fileSystem.room = 40000;
+        try {
+            vault.EndUpdate();
+            EXPECT_EQ(row.code, 0) << "the update was reported as made";
+        } catch (const EZVException& error) {
+            EXPECT_EQ(error.NativeError(), row.code) << error.what();
+            EXPECT_NE(std::string(error.what()).find(row.named), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(vault.FailedFiles(), 1);
+        const std::vector<std::string> warnings = vault.Warnings();
+        vault.CloseZip();
+        EXPECT_EQ(warnings.size(), row.code == 0 ? 1u : 0u) << ::testing::PrintToString(warnings);
+        if (row.code != 0) {
+            EXPECT_TRUE(ReadFile(archive) == before);
+            continue;
+        }
+        EXPECT_EQ(ListDigest(EntryListOf(archive)),
+                  ListDigest(With(Without(kStartEntries, "a.bin"), "new.bin", Noise(50000, 5))));
+    }
+}
+
+// An archive written anew beside itself keeps what its file was: its
+// permissions (a self-extracting archive stays executable) and the link a
+// caller opened it through, the file the link leads to being updated.
+TEST(ZipCommitFaults, AnArchiveWrittenAnewKeepsItsPermissionsAndTheLinkToIt)
+{
+    struct Row {
+        const char* label;
+        fs::perms permissions;
+        bool throughLink;
+    };
+    const Row rows[] = {
+        {"executable", fs::perms(0755), false},
+        {"readable by its owner only", fs::perms(0600), false},
+        {"opened through a link", fs::perms(0640), true},
+    };
+    vxtest::TempDir dir;
+    const std::string before = StartArchive(dir, 1500);
+    const std::string archive = dir.file("x.exe");
+    const std::string link = dir.file("link.exe");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        fs::remove(link);
+        WriteFile(archive, before);
+        fs::permissions(archive, row.permissions);
+        if (row.throughLink)
+            fs::create_symlink(archive, link);
+        {
+            TZipVault vault;
+            vault.FileName = row.throughLink ? link : archive;
+            vault.OpenZip();
+            vault.DeleteFiles("b.txt");
+            vault.CloseZip();
+        }
+        EXPECT_EQ(fs::status(archive).permissions(), row.permissions);
+        EXPECT_EQ(fs::is_symlink(link), row.throughLink);
+        EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(Without(kStartEntries, "b.txt")));
+        EXPECT_EQ(ReadFile(archive).substr(0, 1500), before.substr(0, 1500));
+    }
+}

@@ -544,6 +544,7 @@ protected:
         SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
         World().Reset();
+        World().Program.PlayTimeFolder = temp.path(); // never the program folder
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();

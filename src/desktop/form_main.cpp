@@ -679,6 +679,11 @@ bool TForm_main::FormCloseQuery()
 void TForm_main::FormClose()
 {
     Timer2_old->SetEnabled(false);
+    // The time played since the turn last wrote the play-time file is kept.
+    // The clock counts only once a game's set-up has read the file's total;
+    // before that, a write would replace the total with this run's seconds.
+    if (world_.Program.SessionPlayTime > 0)
+        WritePlayTimeFile(world_.Program);
     if (OnDesktopClosing)
         OnDesktopClosing();
 }

@@ -236,6 +236,7 @@ protected:
     // Closing while a turn runs ends the program once the turn has
     // returned, never in the middle of it.
     bool FormCloseQuery() override;
+    // The program ends: the play-time clock stops and its count is kept.
     void FormClose() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -209,6 +209,7 @@ void TInitform::FormShow()
     lbl_news2->SetCaption("");
     lbl_news3->SetCaption("");
     TurnTickCounter = 19;
+    ShowMoneyBalance();
     ShowStopButton();
     BMPButton1->raise();
     BMPButton1->repaint();

@@ -70,8 +70,9 @@ public:
     // two labels show their stored texts again, as in a game without one.
     void CatchUpDone();
     // "Money balance: " and the company's cash. Timer1 shows it as it ticks;
-    // a turn shows it as the timer starts and stops too, so a turn shorter
-    // than a tick leaves no earlier figure behind.
+    // the window shows it as it opens, and a turn as the timer starts and
+    // stops, so neither a box the week opens before its first tick nor a
+    // turn shorter than a tick shows an earlier figure.
     void ShowMoneyBalance();
     // The task lines Timer1 copies into ListBox1 (the desktop's task list
     // as its last refresh left it).

@@ -468,6 +468,32 @@ TEST_F(DesktopTurnBar, FastForwardKeepsTheTurnWindowsMoneyLineWithTheWeeks)
         << lineAtEscape;
 }
 
+// The turn window's money line shows the cash as the window opens for the
+// first turn, under the breaking news that comes before the week's timer
+// ticks: not the cash of the set-up, before the player spent any.
+class TurnWindowMoneyLine : public DesktopTurnBar,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TurnWindowMoneyLine, ShowsTheCashSpentBeforeTheFirstTurn)
+{
+    StartGame(1980);
+    World().GameState.Cash -= 290870; // what the player spent before the first turn
+    const std::string expected = "Money balance: " + std::to_string(World().GameState.Cash);
+    std::string shown;
+    ui.Before("ShowBreakingNews", [&](const RecordingGameUi::Call&) {
+        shown = Initform->LBL_FF_money->Caption();
+        // Ends a fast forward after this week, as the player does.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(Initform, &escape);
+    });
+    ASSERT_TRUE(vxtest::Click(Desktop(), GetParam()));
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(World().Run.FastForward);
+}
+
+INSTANTIATE_TEST_SUITE_P(NextWeekAndFastForward, TurnWindowMoneyLine,
+                         ::testing::Values("URLtransparantLabel19", "URLtransparantLabel20"));
+
 // Closing the desktop during a turn lets the turn finish its week; the
 // program ends after it, never in the middle.
 TEST_F(DesktopTurnBar, ClosingTheDesktopDuringATurnEndsTheProgramAfterIt)

@@ -544,6 +544,7 @@ protected:
         SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
         World().Reset();
+        World().Program.PlayTimeFolder = temp.path(); // never the program folder
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();
@@ -884,6 +885,31 @@ TEST_F(LoadOnScreens, TheTimePlayedCountsInTheTotalOfTheNextRun)
     vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
     ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
     ExpectPlayTimesAfterLoad(30);
+}
+
+// The time played since the play-time file's last tenth week counts too:
+// the program's end, the desktop closed, writes the total once more.
+TEST_F(LoadOnScreens, TheTimePlayedSinceTheLastTenthWeekIsKeptAsTheProgramEnds)
+{
+    vxtest::WriteTextFile(temp.file("Vx3.tid"), "1000\r\n");
+    ASSERT_TRUE(StartGameIn(1980));
+    for (int tick = 0; tick < 3; ++tick)
+        Form_main->ScenePanel->Timer2_oldTimer();
+    vxtest::AnswerEveryModal();
+    ASSERT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel19")); // Next Week, week 1
+    vxtest::ClearModalActions();
+    ASSERT_EQ(vxtest::ReadTextFile(temp.file("Vx3.tid")), "1000\r\n");
+    Form_main->Close();
+    EXPECT_EQ(vxtest::ReadTextFile(temp.file("Vx3.tid")), "1030\r\n");
+}
+
+// A run that ends without a game never read the file's total, and leaves
+// it as it was.
+TEST_F(LoadOnScreens, AProgramEndedWithoutAGameLeavesThePlayTimeAsItWas)
+{
+    vxtest::WriteTextFile(temp.file("Vx3.tid"), "1000\r\n");
+    Form_main->Close();
+    EXPECT_EQ(vxtest::ReadTextFile(temp.file("Vx3.tid")), "1000\r\n");
 }
 
 TEST_F(LoadOnScreens, NoChosenSaveLoadsNothing)

@@ -191,11 +191,8 @@ int TForm::ShowModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     closedBeforeLoop_ = false;
-    // A form that must be answered first may not open behind a window that
-    // stays on top (a tool window, the tutor): it stays on top while modal.
-    const bool staysOnTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (!staysOnTop)
-        SetStaysOnTopInPlace(true);
+    // Shown modally, the form stays on top of the program's other windows
+    // until it hides (platform/modal_layer.h).
     Show();
     if (closedBeforeLoop_) {
         hide();
@@ -217,24 +214,10 @@ int TForm::ShowModal()
     opener_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
-    if (!staysOnTop)
-        SetStaysOnTopInPlace(false);
     // A modal form closed by other means than a result answers "cancel".
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     return modalResult_;
-}
-
-void TForm::SetStaysOnTopInPlace(bool on)
-{
-    // New flags give the window a new native window, which the framework
-    // places by the frame's corner where the old one had its frame: the
-    // client area would move by the frame's size at each modal showing.
-    const bool placed = testAttribute(Qt::WA_Moved);
-    const QRect area = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (placed)
-        setGeometry(area);
 }
 
 void TForm::EndModalLoops()

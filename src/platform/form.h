@@ -111,8 +111,6 @@ protected:
 private:
     void ApplyOpacity();
     void PlaceOnShow();
-    // Changes the stay-on-top flag, the client area staying where it is.
-    void SetStaysOnTopInPlace(bool on);
     QWidget* CancelButtonInFront() const;
     // Makes the window transient for the window it is opened from (the modal
     // window being answered, else the active one, else the main form), so

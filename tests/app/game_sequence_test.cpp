@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -42,6 +45,7 @@
 #include "desktop/pages/turn_bar.h"
 #include "development/form_development.h"
 #include "development/vx3dev.h"
+#include "dialogs/dialog_box.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/desktop_status_view.h"
@@ -57,6 +61,7 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/track_bar.h"
 #include "platform/services.h"
+#include "platform/window_stack.h"
 #include "screens/db_form.h"
 #include "screens/form_load_game.h"
 #include "screens/form_player_bonus.h"
@@ -531,8 +536,9 @@ protected:
     }
 
     // A game of 1980 played to week 30 with one mail, saved by the core,
-    // then a fresh run's world.
-    void WriteSave()
+    // then a fresh run's world. `change` changes the company before it is
+    // saved.
+    void WriteSave(const std::function<void(TGameState&)>& change = {})
     {
         AnswerSkillForm();
         ASSERT_TRUE(StartNewGameOnScreens(settings, false));
@@ -540,6 +546,8 @@ protected:
         World().GameState.SavedWeek = 30;
         World().GameState.SavedYear = 1980;
         World().GameState.Cash = 4242424;
+        if (change)
+            change(World().GameState);
         AddInboxMail(World().Run, "Kept", "in the save");
         SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
@@ -756,6 +764,57 @@ TEST_F(LoadOnScreens, AnUnreadableTipsFileNeverStopsTheHandOver)
         form_Secatary->Hide();
         Restart();
     }
+}
+
+// A game saved deep in debt shows the bank's "Financial" box in the first
+// turn after its load, with the tutor up in the middle of the screen and
+// lying over the box's Ok. The player clicks the tutor, which the window
+// system raises though the box keeps the click from it, then clicks Ok:
+// the tutor leaves the top layer to the box while the box is up, so the box
+// stays in front and takes the click. The tutor stays on top again after.
+TEST_F(LoadOnScreens, TheTutorNeverCoversTheFinancialBoxOfALoadedGame)
+{
+    WriteSave([](TGameState& state) {
+        state.Cash = -10000000;
+        state.Loan = 2000000000;
+        state.DebtWeeks = 14; // five weeks left: the bank says so
+    });
+    const vxtest::ScopedMainForm desktopIsMain(Form_main);
+    // The box opens over the desktop's middle, the tutor over the screen's:
+    // the desktop goes where the box's Ok opens under the tutor.
+    const ZEZ2UvurizBox& box = *ZEZ2UvurizBoxInstance;
+    const QPoint okFromBoxMiddle = box.BMPButton3->geometry().center() - box.rect().center();
+    const QPoint desktopMiddle =
+        QGuiApplication::primaryScreen()->geometry().center() - okFromBoxMiddle;
+    Form_main->setGeometry(QRect(desktopMiddle - Form_main->rect().center(), Form_main->size()));
+
+    bool tutorOverOk = false;
+    bool tutorOnTopWhileUp = true;
+    bool okClicked = false;
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    vxtest::AnswerEveryModal([&](TForm& form) {
+        if (&form != ZEZ2UvurizBoxInstance ||
+            ZEZ2UvurizBoxInstance->LBL_Header->Caption() != "Financial")
+            return false;
+        const QWidget& ok = *ZEZ2UvurizBoxInstance->BMPButton3;
+        const QPoint okOnScreen = ok.mapToGlobal(ok.rect().center());
+        tutorOverOk =
+            form_Secatary->isVisible() && form_Secatary->frameGeometry().contains(okOnScreen);
+        WindowStack::Raise(*form_Secatary); // as the window system raises a clicked window
+        tutorOnTopWhileUp =
+            form_Secatary->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        okClicked = vxtest::Click(form, "BMPButton3");
+        return okClicked;
+    });
+    ASSERT_TRUE(LoadGameOnScreens(true));
+    vxtest::ClearModalActions();
+    EXPECT_TRUE(tutorOverOk);
+    EXPECT_FALSE(tutorOnTopWhileUp);
+    EXPECT_TRUE(okClicked) << "Ok clicked with the mouse";
+    EXPECT_EQ(World().GameState.DebtWeeks, 15);
+    EXPECT_TRUE(form_Secatary->isVisible());
+    EXPECT_TRUE(form_Secatary->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form_Secatary->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // A load reads each file of the save once: the dialog reads and checks the

@@ -83,6 +83,31 @@ void TForm::SetCaption(const std::string& caption)
     setWindowTitle(ToQt(caption));
 }
 
+namespace {
+
+// The top-left corner nearest to `topLeft` at which a box of the size lies
+// within the room; the room's top-left corner for a box larger than it.
+QPoint KeptInRoom(const QPoint& topLeft, const QSize& size, const QRect& room)
+{
+    return {std::clamp(topLeft.x(), room.left(),
+                       std::max(room.left(), room.right() + 1 - size.width())),
+            std::clamp(topLeft.y(), room.top(),
+                       std::max(room.top(), room.bottom() + 1 - size.height()))};
+}
+
+} // namespace
+
+void TForm::MoveFrameOnScreen(const QPoint& frameTopLeft)
+{
+    const QRect frame = frameGeometry();
+    QPoint corner = frameTopLeft;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        corner = KeptInRoom(corner, frame.size(), screen->availableGeometry());
+    // Placed by its client area: a window system that moves the frame's
+    // corner may put it a title bar off.
+    setGeometry(QRect(corner + (geometry().topLeft() - frame.topLeft()), size()));
+}
+
 void TForm::SetColor(TColor color)
 {
     QPalette colours = palette();
@@ -284,13 +309,8 @@ void TForm::PlaceOnShow()
         return;
     QPoint topLeft = area.center() - QPoint(width() / 2, height() / 2);
     // Whatever it is centred on, the window opens on the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        topLeft.setX(
-            std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - width())));
-        topLeft.setY(
-            std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        topLeft = KeptInRoom(topLeft, size(), screen->availableGeometry());
     // The client area goes there, not the frame: the window system may not
     // have told the frame's size before the first showing, and counting it
     // only from the second put the window a title bar lower each time after.

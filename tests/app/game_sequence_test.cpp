@@ -443,6 +443,57 @@ TEST_F(GameSequence, TheTutorLeadsThroughReachableScreensAndClosesWithAWord)
     EXPECT_FALSE(form_Secatary->Timer1->Enabled());
 }
 
+// Opened by the player while the tutor waits for it, the Tools window goes
+// to the desktop's left edge with its frame's bottom 5 pixels below the
+// desktop's, the whole window on the screen: where the screen ends there,
+// it rises to the screen's bottom edge. One case per place of the desktop.
+TEST_F(GameSequence, TheTutorPutsTheToolsWindowBelowTheDesktopsCornerOnTheScreen)
+{
+    ConnectTutorial(); // as the program's start-up does
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, true));
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        int roomBelowDesktop;  // pixels from the desktop's frame to the screen's bottom
+        int toolsBelowDesktop; // pixels from the desktop's bottom to the Tools window's
+    };
+    const Case cases[] = {
+        {"room below the desktop", 20, 5},
+        {"the desktop on the screen's bottom edge", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form_main->move(room.left(), room.bottom() - c.roomBelowDesktop -
+                                         Form_main->frameGeometry().height() + 1);
+        const QRect desktop = Form_main->frameGeometry();
+        ASSERT_EQ(desktop.bottom(), room.bottom() - c.roomBelowDesktop);
+        form_Secatary->TutorialStep = 0; // the guide from its start
+        form_Secatary->Timer1Timer();
+        bool toolsOpened = false;
+        QRect tools;
+        vxtest::WhenModal([&](TForm& form) {
+            toolsOpened = &form == Form_development;
+            // Framed as the window system shows it.
+            if (QGuiApplication::platformName() != "offscreen")
+                vxtest::ProcessEventsUntil([&] { return form.frameGeometry() != form.geometry(); });
+            form_Secatary->Timer1Timer();
+            tools = form.frameGeometry();
+            vxtest::Click(form, "BMPButton3");
+        });
+        bool toolsItemFound = false;
+        const std::string toolsItem = "Development & Antipiracy tools";
+        ChooseFromNextMenu(toolsItem, toolsItemFound);
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton7"));
+        SetPopupMenuHook(nullptr);
+        ASSERT_TRUE(toolsItemFound);
+        ASSERT_TRUE(toolsOpened);
+        EXPECT_EQ(tools.left(), desktop.left());
+        EXPECT_EQ(tools.bottom(), desktop.bottom() + c.toolsBelowDesktop);
+        EXPECT_TRUE(room.contains(tools)) << "the Tools window lies on the screen";
+    }
+}
+
 TEST_F(GameSequence, NoLocationKeepsTheStartScreen)
 {
     settings.Location = 0;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +59,12 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/colors.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/track_bar.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 #include "platform/window_stack.h"
 #include "screens/db_form.h"
 #include "screens/form_load_game.h"
@@ -866,6 +870,54 @@ TEST_F(LoadOnScreens, TheTutorNeverCoversTheFinancialBoxOfALoadedGame)
     EXPECT_TRUE(form_Secatary->isVisible());
     EXPECT_TRUE(form_Secatary->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(form_Secatary->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The Load box, opened by the start screen's "Load", lists each save whole
+// with its date, beside the scroll bar of a list longer than the box: the
+// longest names the game writes, of a company named with all 30 letters its
+// name holds (the widest letter), the dated name, the dated name with the
+// game's number (other games of that name saved on that date) and each
+// game's autosave.
+TEST_F(LoadOnScreens, TheLoadBoxShowsTheLongestNamesWhole)
+{
+    const std::string saves = temp.file("long names");
+    for (const char* person : {"Ann Smith", "Bob Jones", "Cy Young", "Di Prince", "Ed Stone"}) {
+        const std::unique_ptr<TWorld> game = TWorld::Create();
+        game->GameState.CompanyName.Assign(std::string(30, 'W'));
+        game->Employees[1].Name.Assign(person); // each game its own number
+        game->Run.CurrentYear = 1995;
+        game->Run.CurrentWeek = 1;
+        game->GameState.SavedYear = 2014;
+        game->GameState.SavedWeek = 52;
+        for (const TOwnSaveKind kind : {TOwnSaveKind::Dated, TOwnSaveKind::AutoSave})
+            SaveOwnGame(*game, game->Run.Inbox, saves, kind);
+    }
+    Form_load_game->SaveFolder = saves;
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens; // as the program connects it
+    std::vector<std::string> entries;
+    bool scrollBarShown = false;
+    int needed = 0;
+    int shown = 0;
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, Form_load_game);
+        // The dates come one entry per tick.
+        while (Form_load_game->Timer1->Enabled())
+            Form_load_game->Timer1Timer();
+        entries = Form_load_game->Entries();
+        const TListBox& list = *Form_load_game->ListBox1;
+        scrollBarShown = list.verticalScrollBar()->isVisible();
+        needed = list.sizeHintForColumn(0);
+        shown = list.viewport()->width();
+        vxtest::RenderToPng(form, "Form_load_game_long_names");
+        vxtest::Click(form, "BMPButton1");
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
+    ASSERT_EQ(entries.size(), 10u);
+    ASSERT_TRUE(scrollBarShown);
+    for (const std::string& entry : entries)
+        EXPECT_NE(entry.find(".sav > "), std::string::npos) << entry;
+    EXPECT_LE(needed, shown) << "the widest entry: " << needed << " pixels, the list shows "
+                             << shown;
 }
 
 // A load reads each file of the save once: the dialog reads and checks the

@@ -607,6 +607,9 @@ protected:
         SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
         World().Reset();
+        // The fresh run keeps its play time in the test's folder too, not
+        // beside the test program.
+        World().Program.PlayTimeFolder = temp.path();
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();

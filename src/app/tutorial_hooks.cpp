@@ -12,8 +12,12 @@ void ConnectTutorial()
         return screens;
     };
     form_Secatary->MainBounds = [] { return Form_main->geometry(); };
+    // The Tools window goes to the desktop's left edge, the bottom of its
+    // frame 5 pixels below the desktop's, on the screen.
     form_Secatary->MoveTools = [] {
-        const QRect main = Form_main->geometry();
-        Form_development->move(main.left(), main.bottom() + 1 + 5 - Form_development->height());
+        const QRect main = Form_main->frameGeometry();
+        const int toolsHeight = Form_development->frameGeometry().height();
+        Form_development->MoveFrameOnScreen(
+            QPoint(main.left(), main.bottom() + 5 + 1 - toolsHeight));
     };
 }

@@ -12,6 +12,7 @@
 #include "platform/abort_error.h"
 #include "platform/colors.h"
 #include "platform/form.h"
+#include "platform/modal_layer.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "platform/window_close_requests.h"
@@ -50,6 +51,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
     UseClassicLook();
     PassCloseRequestsOfBlockedWindows();
+    KeepModalWindowsOnTop();
 }
 
 void TApplication::UseClassicLook()

@@ -32,8 +32,5 @@ void KeepAboveOwner(QWidget& box, QWidget* owner)
 {
     if (owner == nullptr)
         return;
-    const Qt::WindowFlags flags = box.windowFlags();
-    box.setParent(owner, flags);
-    if (owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.setParent(owner, box.windowFlags());
 }

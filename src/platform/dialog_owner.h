@@ -11,7 +11,6 @@ class QWidget;
 // when none is shown.
 QWidget* DialogOwner(const QWidget* opening = nullptr);
 
-// Gives a box the owner as its parent window and, when the owner stays on
-// top of other windows, keeps the box on top too (a window manager may put
-// an owned window in its owner's layer or in the normal one).
+// Gives a box the owner as its parent window. Shown modally, the box stays
+// on top of every window besides (platform/modal_layer.h).
 void KeepAboveOwner(QWidget& box, QWidget* owner);

@@ -83,6 +83,31 @@ void TForm::SetCaption(const std::string& caption)
     setWindowTitle(ToQt(caption));
 }
 
+namespace {
+
+// The top-left corner nearest to `topLeft` at which a box of the size lies
+// within the room; the room's top-left corner for a box larger than it.
+QPoint KeptInRoom(const QPoint& topLeft, const QSize& size, const QRect& room)
+{
+    return {std::clamp(topLeft.x(), room.left(),
+                       std::max(room.left(), room.right() + 1 - size.width())),
+            std::clamp(topLeft.y(), room.top(),
+                       std::max(room.top(), room.bottom() + 1 - size.height()))};
+}
+
+} // namespace
+
+void TForm::MoveFrameOnScreen(const QPoint& frameTopLeft)
+{
+    const QRect frame = frameGeometry();
+    QPoint corner = frameTopLeft;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        corner = KeptInRoom(corner, frame.size(), screen->availableGeometry());
+    // Placed by its client area: a window system that moves the frame's
+    // corner may put it a title bar off.
+    setGeometry(QRect(corner + (geometry().topLeft() - frame.topLeft()), size()));
+}
+
 void TForm::SetColor(TColor color)
 {
     QPalette colours = palette();
@@ -191,11 +216,8 @@ int TForm::ShowModal()
     QEventLoop loop;
     modalLoop_ = &loop;
     closedBeforeLoop_ = false;
-    // A form that must be answered first may not open behind a window that
-    // stays on top (a tool window, the tutor): it stays on top while modal.
-    const bool staysOnTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (!staysOnTop)
-        SetStaysOnTopInPlace(true);
+    // Shown modally, the form stays on top of the program's other windows
+    // until it hides (platform/modal_layer.h).
     Show();
     if (closedBeforeLoop_) {
         hide();
@@ -217,24 +239,10 @@ int TForm::ShowModal()
     opener_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
-    if (!staysOnTop)
-        SetStaysOnTopInPlace(false);
     // A modal form closed by other means than a result answers "cancel".
     if (modalResult_ == mrNone)
         modalResult_ = mrCancel;
     return modalResult_;
-}
-
-void TForm::SetStaysOnTopInPlace(bool on)
-{
-    // New flags give the window a new native window, which the framework
-    // places by the frame's corner where the old one had its frame: the
-    // client area would move by the frame's size at each modal showing.
-    const bool placed = testAttribute(Qt::WA_Moved);
-    const QRect area = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (placed)
-        setGeometry(area);
 }
 
 void TForm::EndModalLoops()
@@ -301,13 +309,8 @@ void TForm::PlaceOnShow()
         return;
     QPoint topLeft = area.center() - QPoint(width() / 2, height() / 2);
     // Whatever it is centred on, the window opens on the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        topLeft.setX(
-            std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - width())));
-        topLeft.setY(
-            std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        topLeft = KeptInRoom(topLeft, size(), screen->availableGeometry());
     // The client area goes there, not the frame: the window system may not
     // have told the frame's size before the first showing, and counting it
     // only from the second put the window a title bar lower each time after.

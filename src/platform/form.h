@@ -37,6 +37,9 @@ public:
     int Width() const { return width(); }
     int Height() const { return height(); }
     void SetBounds(int left, int top, int width, int height);
+    // Moves the window so its frame's top-left corner lies at the point, or
+    // as near it as keeps the whole frame on the screen's free area.
+    void MoveFrameOnScreen(const QPoint& frameTopLeft);
     // Fills the form's background with the colour.
     void SetColor(TColor color);
 
@@ -111,8 +114,6 @@ protected:
 private:
     void ApplyOpacity();
     void PlaceOnShow();
-    // Changes the stay-on-top flag, the client area staying where it is.
-    void SetStaysOnTopInPlace(bool on);
     QWidget* CancelButtonInFront() const;
     // Makes the window transient for the window it is opened from (the modal
     // window being answered, else the active one, else the main form), so

@@ -191,6 +191,14 @@ void TStringGrid::mousePressEvent(QMouseEvent* event)
     TControl<QTableView>::mousePressEvent(event);
 }
 
+void TStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    const QPersistentModelIndex before = currentIndex();
+    TControl<QTableView>::keyPressEvent(event);
+    if (currentIndex() != before)
+        Click();
+}
+
 bool TStringGrid::MouseToCell(int x, int y, int& col, int& row) const
 {
     QPoint point = viewport()->mapFrom(this, QPoint(x, y));

@@ -4,7 +4,10 @@
 // is the grid's own, or one bound from outside (the game database's grids),
 // in which case the grid only shows it: whoever changes the table calls
 // Refresh. A right click selects the cell under the mouse before
-// OnMouseDown and the pop-up menu run, so both act on that cell.
+// OnMouseDown and the pop-up menu run, so both act on that cell. A key that
+// moves the current cell (the arrows, Page Up and Down, Home and End)
+// clicks as a left click on that cell does, so what shows the selection
+// follows it.
 
 #include <QTableView>
 #include <functional>
@@ -76,6 +79,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyLayout();

@@ -33,20 +33,29 @@ constexpr TStoredTexturePanel kLoadGameTextures[] = {
 };
 constexpr TControlStyle kPreview{.fontColor = clWhite};
 
+// Wide enough for the longest names the game gives its saves with their
+// dates: a company name of all its 30 letters, the date, the game's number
+// and the autosave's mark, beside the list's scroll bar.
+constexpr int LoadBoxWidth = 848;
+constexpr int LoadBoxHeight = 300;
+constexpr int LoadBoxInnerWidth = LoadBoxWidth - 32;
+constexpr int PreviewLineWidth = LoadBoxInnerWidth - 16;
+
 constexpr TControlSpec kLoadGameLayout[] = {
     // kind      name               parent          left top  w    h   caption  style
-    {ckImage, "Image1", "", 0, 0, 300, 300, "", kPlainStyle, Member<&TForm_load_game::Background>},
-    {ckListBox, "ListBox1", "", 16, 16, 268, 140, "", kPlainStyle,
+    {ckImage, "Image1", "", 0, 0, LoadBoxWidth, LoadBoxHeight, "", kPlainStyle,
+     Member<&TForm_load_game::Background>},
+    {ckListBox, "ListBox1", "", 16, 16, LoadBoxInnerWidth, 140, "", kPlainStyle,
      Member<&TForm_load_game::ListBox1>, Click<&TForm_load_game::ListBox1Click>,
      On<&TListBox::OnDblClick, &TForm_load_game::ListBox1DblClick>},
     // The preview of the selected game, shown once its file was read.
-    {ckEZTexturePanel, "EZTexturePanel1", "", 16, 164, 268, 92, "", kHiddenStyle,
+    {ckEZTexturePanel, "EZTexturePanel1", "", 16, 164, LoadBoxInnerWidth, 92, "", kHiddenStyle,
      Member<&TForm_load_game::EZTexturePanel1>},
-    {ckLabel, "Label1", "EZTexturePanel1", 8, 4, 252, 16, "", kPreview,
+    {ckLabel, "Label1", "EZTexturePanel1", 8, 4, PreviewLineWidth, 16, "", kPreview,
      Member<&TForm_load_game::Label1>},
-    {ckLabel, "Label2", "EZTexturePanel1", 8, 21, 252, 16, "", kPreview,
+    {ckLabel, "Label2", "EZTexturePanel1", 8, 21, PreviewLineWidth, 16, "", kPreview,
      Member<&TForm_load_game::Label2>},
-    {ckLabel, "Label3", "EZTexturePanel1", 8, 38, 252, 16, "", kPreview,
+    {ckLabel, "Label3", "EZTexturePanel1", 8, 38, PreviewLineWidth, 16, "", kPreview,
      Member<&TForm_load_game::Label3>},
     {ckLabel, "Label4", "EZTexturePanel1", 8, 55, 40, 16, "", kPreview,
      Member<&TForm_load_game::Label4>},
@@ -54,7 +63,7 @@ constexpr TControlSpec kLoadGameLayout[] = {
      Member<&TForm_load_game::Label5>},
     {ckButton, "BMPButton7", "", 16, 264, 128, 25, "Load ", kPlainStyle,
      Member<&TForm_load_game::BMPButton7>, Click<&TForm_load_game::BMPButton7Click>},
-    {ckButton, "BMPButton1", "", 156, 264, 128, 25, "Cancel", kCancelStyle,
+    {ckButton, "BMPButton1", "", LoadBoxWidth - 16 - 128, 264, 128, 25, "Cancel", kCancelStyle,
      Member<&TForm_load_game::BMPButton1>, Click<&TForm_load_game::BMPButton1Click>},
     // The checks of "Load "; never shown.
     {ckButton, "dxButton1", "", 0, 0, 75, 25, "Load Game", kHiddenStyle,
@@ -79,7 +88,7 @@ TForm_load_game::TForm_load_game(TWorld& world)
     : TForm("Form_load_game", "Load a saved game"), SaveFolder(SavedGamesFolder()), world_(world)
 {
     SetBorderStyle(TBorderStyle::bsDialog);
-    resize(300, 300);
+    resize(LoadBoxWidth, LoadBoxHeight);
     BuildControls(*this, kLoadGameLayout);
     ApplyStoredTextures(*this, kLoadGameTextures);
     Background->SetStretch(true);

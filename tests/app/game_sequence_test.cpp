@@ -8,14 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +47,7 @@
 #include "desktop/pages/turn_bar.h"
 #include "development/form_development.h"
 #include "development/vx3dev.h"
+#include "dialogs/dialog_box.h"
 #include "dialogs/timed_notice.h"
 #include "engine/saves/saved_game.h"
 #include "engine/views/desktop_status_view.h"
@@ -53,10 +59,13 @@
 #include "model/text_helpers.h"
 #include "model/world.h"
 #include "platform/colors.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/memo.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/track_bar.h"
 #include "platform/services.h"
+#include "platform/timer.h"
+#include "platform/window_stack.h"
 #include "screens/db_form.h"
 #include "screens/form_load_game.h"
 #include "screens/form_player_bonus.h"
@@ -438,6 +447,57 @@ TEST_F(GameSequence, TheTutorLeadsThroughReachableScreensAndClosesWithAWord)
     EXPECT_FALSE(form_Secatary->Timer1->Enabled());
 }
 
+// Opened by the player while the tutor waits for it, the Tools window goes
+// to the desktop's left edge with its frame's bottom 5 pixels below the
+// desktop's, the whole window on the screen: where the screen ends there,
+// it rises to the screen's bottom edge. One case per place of the desktop.
+TEST_F(GameSequence, TheTutorPutsTheToolsWindowBelowTheDesktopsCornerOnTheScreen)
+{
+    ConnectTutorial(); // as the program's start-up does
+    AnswerSkillForm();
+    ASSERT_TRUE(StartNewGameOnScreens(settings, true));
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        int roomBelowDesktop;  // pixels from the desktop's frame to the screen's bottom
+        int toolsBelowDesktop; // pixels from the desktop's bottom to the Tools window's
+    };
+    const Case cases[] = {
+        {"room below the desktop", 20, 5},
+        {"the desktop on the screen's bottom edge", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form_main->move(room.left(), room.bottom() - c.roomBelowDesktop -
+                                         Form_main->frameGeometry().height() + 1);
+        const QRect desktop = Form_main->frameGeometry();
+        ASSERT_EQ(desktop.bottom(), room.bottom() - c.roomBelowDesktop);
+        form_Secatary->TutorialStep = 0; // the guide from its start
+        form_Secatary->Timer1Timer();
+        bool toolsOpened = false;
+        QRect tools;
+        vxtest::WhenModal([&](TForm& form) {
+            toolsOpened = &form == Form_development;
+            // Framed as the window system shows it.
+            if (QGuiApplication::platformName() != "offscreen")
+                vxtest::ProcessEventsUntil([&] { return form.frameGeometry() != form.geometry(); });
+            form_Secatary->Timer1Timer();
+            tools = form.frameGeometry();
+            vxtest::Click(form, "BMPButton3");
+        });
+        bool toolsItemFound = false;
+        const std::string toolsItem = "Development & Antipiracy tools";
+        ChooseFromNextMenu(toolsItem, toolsItemFound);
+        ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton7"));
+        SetPopupMenuHook(nullptr);
+        ASSERT_TRUE(toolsItemFound);
+        ASSERT_TRUE(toolsOpened);
+        EXPECT_EQ(tools.left(), desktop.left());
+        EXPECT_EQ(tools.bottom(), desktop.bottom() + c.toolsBelowDesktop);
+        EXPECT_TRUE(room.contains(tools)) << "the Tools window lies on the screen";
+    }
+}
+
 TEST_F(GameSequence, NoLocationKeepsTheStartScreen)
 {
     settings.Location = 0;
@@ -531,8 +591,9 @@ protected:
     }
 
     // A game of 1980 played to week 30 with one mail, saved by the core,
-    // then a fresh run's world.
-    void WriteSave()
+    // then a fresh run's world. `change` changes the company before it is
+    // saved.
+    void WriteSave(const std::function<void(TGameState&)>& change = {})
     {
         AnswerSkillForm();
         ASSERT_TRUE(StartNewGameOnScreens(settings, false));
@@ -540,11 +601,15 @@ protected:
         World().GameState.SavedWeek = 30;
         World().GameState.SavedYear = 1980;
         World().GameState.Cash = 4242424;
+        if (change)
+            change(World().GameState);
         AddInboxMail(World().Run, "Kept", "in the save");
         SaveGame(World(), World().Run.Inbox, temp.path(), "game.sav");
         Initform->Close();
         World().Reset();
-        World().Program.PlayTimeFolder = temp.path(); // never the program folder
+        // The fresh run keeps its play time in the test's folder too, not
+        // beside the test program.
+        World().Program.PlayTimeFolder = temp.path();
         Form_main->InboxGrid->Refresh();
         Form_VX2Starter->Show();
         Form_load_game->SaveFolder = temp.path();
@@ -757,6 +822,105 @@ TEST_F(LoadOnScreens, AnUnreadableTipsFileNeverStopsTheHandOver)
         form_Secatary->Hide();
         Restart();
     }
+}
+
+// A game saved deep in debt shows the bank's "Financial" box in the first
+// turn after its load, with the tutor up in the middle of the screen and
+// lying over the box's Ok. The player clicks the tutor, which the window
+// system raises though the box keeps the click from it, then clicks Ok:
+// the tutor leaves the top layer to the box while the box is up, so the box
+// stays in front and takes the click. The tutor stays on top again after.
+TEST_F(LoadOnScreens, TheTutorNeverCoversTheFinancialBoxOfALoadedGame)
+{
+    WriteSave([](TGameState& state) {
+        state.Cash = -10000000;
+        state.Loan = 2000000000;
+        state.DebtWeeks = 14; // five weeks left: the bank says so
+    });
+    const vxtest::ScopedMainForm desktopIsMain(Form_main);
+    // The box opens over the desktop's middle, the tutor over the screen's:
+    // the desktop goes where the box's Ok opens under the tutor.
+    const ZEZ2UvurizBox& box = *ZEZ2UvurizBoxInstance;
+    const QPoint okFromBoxMiddle = box.BMPButton3->geometry().center() - box.rect().center();
+    const QPoint desktopMiddle =
+        QGuiApplication::primaryScreen()->geometry().center() - okFromBoxMiddle;
+    Form_main->setGeometry(QRect(desktopMiddle - Form_main->rect().center(), Form_main->size()));
+
+    bool tutorOverOk = false;
+    bool tutorOnTopWhileUp = true;
+    bool okClicked = false;
+    vxtest::WhenModal([](TForm& form) { vxtest::Click(form, "BMPButton7"); });
+    vxtest::AnswerEveryModal([&](TForm& form) {
+        if (&form != ZEZ2UvurizBoxInstance ||
+            ZEZ2UvurizBoxInstance->LBL_Header->Caption() != "Financial")
+            return false;
+        const QWidget& ok = *ZEZ2UvurizBoxInstance->BMPButton3;
+        const QPoint okOnScreen = ok.mapToGlobal(ok.rect().center());
+        tutorOverOk =
+            form_Secatary->isVisible() && form_Secatary->frameGeometry().contains(okOnScreen);
+        WindowStack::Raise(*form_Secatary); // as the window system raises a clicked window
+        tutorOnTopWhileUp =
+            form_Secatary->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        okClicked = vxtest::Click(form, "BMPButton3");
+        return okClicked;
+    });
+    ASSERT_TRUE(LoadGameOnScreens(true));
+    vxtest::ClearModalActions();
+    EXPECT_TRUE(tutorOverOk);
+    EXPECT_FALSE(tutorOnTopWhileUp);
+    EXPECT_TRUE(okClicked) << "Ok clicked with the mouse";
+    EXPECT_EQ(World().GameState.DebtWeeks, 15);
+    EXPECT_TRUE(form_Secatary->isVisible());
+    EXPECT_TRUE(form_Secatary->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form_Secatary->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The Load box, opened by the start screen's "Load", lists each save whole
+// with its date, beside the scroll bar of a list longer than the box: the
+// longest names the game writes, of a company named with all 30 letters its
+// name holds (the widest letter), the dated name, the dated name with the
+// game's number (other games of that name saved on that date) and each
+// game's autosave.
+TEST_F(LoadOnScreens, TheLoadBoxShowsTheLongestNamesWhole)
+{
+    const std::string saves = temp.file("long names");
+    for (const char* person : {"Ann Smith", "Bob Jones", "Cy Young", "Di Prince", "Ed Stone"}) {
+        const std::unique_ptr<TWorld> game = TWorld::Create();
+        game->GameState.CompanyName.Assign(std::string(30, 'W'));
+        game->Employees[1].Name.Assign(person); // each game its own number
+        game->Run.CurrentYear = 1995;
+        game->Run.CurrentWeek = 1;
+        game->GameState.SavedYear = 2014;
+        game->GameState.SavedWeek = 52;
+        for (const TOwnSaveKind kind : {TOwnSaveKind::Dated, TOwnSaveKind::AutoSave})
+            SaveOwnGame(*game, game->Run.Inbox, saves, kind);
+    }
+    Form_load_game->SaveFolder = saves;
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens; // as the program connects it
+    std::vector<std::string> entries;
+    bool scrollBarShown = false;
+    int needed = 0;
+    int shown = 0;
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, Form_load_game);
+        // The dates come one entry per tick.
+        while (Form_load_game->Timer1->Enabled())
+            Form_load_game->Timer1Timer();
+        entries = Form_load_game->Entries();
+        const TListBox& list = *Form_load_game->ListBox1;
+        scrollBarShown = list.verticalScrollBar()->isVisible();
+        needed = list.sizeHintForColumn(0);
+        shown = list.viewport()->width();
+        vxtest::RenderToPng(form, "Form_load_game_long_names");
+        vxtest::Click(form, "BMPButton1");
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2"));
+    ASSERT_EQ(entries.size(), 10u);
+    ASSERT_TRUE(scrollBarShown);
+    for (const std::string& entry : entries)
+        EXPECT_NE(entry.find(".sav > "), std::string::npos) << entry;
+    EXPECT_LE(needed, shown) << "the widest entry: " << needed << " pixels, the list shows "
+                             << shown;
 }
 
 // A load reads each file of the save once: the dialog reads and checks the

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/program_world.h"
@@ -21,6 +22,7 @@
 #include "controls/widgets/sw_string_grid.h"
 #include "desktop/form_main.h"
 #include "desktop/pages/hiring_page.h"
+#include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/publisher_page.h"
 #include "desktop/pages/staff_page.h"
 #include "desktop_panels_fixture.h"
@@ -252,6 +254,41 @@ TEST_F(StaffPages, TheHiringPageListsTheMarketAndRefusesPublishersWithoutADepart
     EXPECT_EQ(vxtest::PendingModalActions(), 0) << "the agency opened";
     EXPECT_EQ(page.ComboBox2->Text(), "5000");
     EXPECT_EQ(page.ComboBox3->Text(), "1");
+}
+
+// Down in a list moves to the next row and shows what a click on that row
+// shows: the next candidate's description, the next member's sheet, the
+// next mail. Each list opened by its link, its first row clicked, then Down
+// pressed on the desktop as a player presses it.
+TEST_F(StaffPages, DownInAListShowsTheNextRowAsAClickDoes)
+{
+    AddInboxMail(World().Run, "First", "The first mail");
+    AddInboxMail(World().Run, "Second", "The second mail");
+    struct Case {
+        const char* link;
+        const char* grid;
+        std::function<std::string()> detail;
+    };
+    const Case cases[] = {
+        {"URLtransparantLabel22", "swStringGrid2",
+         [this] { return desktop->HiringPage->RichEdit4->Text(); }},
+        {"URLtransparantLabel13", "swStringGrid1",
+         [this] { return desktop->StaffPage->RichEdit3->Text(); }},
+        {"InboxLabel", "InboxGrid", [this] { return desktop->InboxPanel->bodymemo->Text(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        ASSERT_TRUE(vxtest::Click(*desktop, c.link));
+        const auto& grid = *static_cast<TStringGrid*>(vxtest::FindControlOf(*desktop, c.grid));
+        ASSERT_GE(grid.RowCount(), 3) << "two rows to move between";
+        ASSERT_TRUE(vxtest::ClickCell(*desktop, c.grid, 0, 2));
+        const std::string secondRow = c.detail();
+        ASSERT_TRUE(vxtest::ClickCell(*desktop, c.grid, 0, 1));
+        ASSERT_NE(c.detail(), secondRow);
+        QTest::keyClick(desktop->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(c.detail(), secondRow);
+    }
 }
 
 // The rating column of the three disciplines shows a level 1..10, the

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -398,8 +400,9 @@ TEST_F(LoadGameDialogTest, TheLoadErrorBoxOpensCentredOverTheDialog)
     SaveSample("NoCheck.sav", "Apex", 1, 1994, 12);
     std::filesystem::remove(dir.file("NoCheck.sav.tem"));
     SetMessageBoxHook(nullptr); // the real box
-    // Off the screen's centre, with room around it for the box.
-    dialog->move(300, 200);
+    // Off the screen's centre (above it), with room around it for the box.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->move(room.center().x() - dialog->frameGeometry().width() / 2, room.top() + 40);
     ShowDialog();
     ASSERT_TRUE(vxtest::Choose(*dialog, "ListBox1", "NoCheck.sav"));
     QRect boxGeometry;

@@ -121,8 +121,11 @@ void TInboxPanel::InboxGridClick()
         return;
     bodymemo->SetText(*text);
     // The mail is read now: the grid and the counter show it, as the next
-    // desktop refresh would; the rest of the desktop has not changed.
+    // desktop refresh would; the rest of the desktop has not changed. The
+    // grid shown afresh keeps the mail selected, so the keys move on from it.
+    const int row = InboxGrid->Row();
     Refresh(InboxCounterView(world_.Run.Inbox));
+    InboxGrid->SetRow(row);
 }
 
 void TInboxPanel::InboxGridMouseDown(TMouseButton button, int x, int y)

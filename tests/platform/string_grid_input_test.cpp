@@ -1,16 +1,20 @@
-// A right click on the grid selects the cell under the mouse before the
-// mouse-down handler and the pop-up menu see the grid.
+// The grid's mouse and keys: a right click selects the cell under the mouse
+// before the mouse-down handler and the pop-up menu see the grid, and a key
+// that moves the selection clicks as the mouse does, so what shows the
+// selected row follows it.
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "platform/controls/popup_menu.h"
 #include "platform/string_grid.h"
 
 namespace {
 
-class GridMouse : public ::testing::Test {
+class GridInput : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,7 +40,7 @@ protected:
     TStringGrid grid{nullptr};
 };
 
-TEST_F(GridMouse, RightClickSelectsTheCellBeforeMouseDownAndThePopup)
+TEST_F(GridInput, RightClickSelectsTheCellBeforeMouseDownAndThePopup)
 {
     std::string seen;
     grid.OnMouseDown = [&](TMouseButton button, TShiftState, int x, int y) {
@@ -67,7 +71,7 @@ TEST_F(GridMouse, RightClickSelectsTheCellBeforeMouseDownAndThePopup)
     }
 }
 
-TEST_F(GridMouse, RightClickOutsideTheCellsKeepsTheSelection)
+TEST_F(GridInput, RightClickOutsideTheCellsKeepsTheSelection)
 {
     grid.SetRow(2);
     grid.SetRowCount(3); // leaves empty room below the last row
@@ -76,13 +80,52 @@ TEST_F(GridMouse, RightClickOutsideTheCellsKeepsTheSelection)
     EXPECT_EQ(grid.Row(), 2);
 }
 
-TEST_F(GridMouse, LeftClickClicks)
+TEST_F(GridInput, LeftClickClicks)
 {
     int clicks = 0;
     grid.OnClick = [&] { ++clicks; };
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(2, 2));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(grid.Row(), 2);
+}
+
+// Each key from a cell clicked first: the keys that move the current cell
+// click once, with the grid already on its new cell; the keys that leave it
+// where it is (the edge of the table, a letter) click not at all.
+TEST_F(GridInput, AKeyThatMovesTheSelectionClicks)
+{
+    struct Case {
+        const char* name;
+        int startRow;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row; // the selected row afterwards
+        int col;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Down", 2, Qt::Key_Down, {}, 3, 2, 1},
+        {"Up", 3, Qt::Key_Up, {}, 2, 2, 1},
+        {"Down on the last row", 5, Qt::Key_Down, {}, 5, 2, 0},
+        {"Up on the first row", 1, Qt::Key_Up, {}, 1, 2, 0},
+        {"Ctrl+End", 2, Qt::Key_End, Qt::ControlModifier, 5, 3, 1},
+        {"Ctrl+Home", 4, Qt::Key_Home, Qt::ControlModifier, 1, 1, 1},
+        {"Right", 2, Qt::Key_Right, {}, 2, 3, 1},
+        {"a letter", 2, Qt::Key_A, {}, 2, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(2, c.startRow));
+        ASSERT_EQ(grid.Row(), c.startRow);
+        std::vector<std::string> seen;
+        grid.OnClick = [&] { seen.push_back(grid.Cells(grid.Col(), grid.Row())); };
+        QTest::keyClick(&grid, c.key, c.modifiers);
+        grid.OnClick = nullptr;
+        EXPECT_EQ(grid.Row(), c.row);
+        EXPECT_EQ(grid.Col(), c.col);
+        const std::string cell = std::to_string(c.col) + "," + std::to_string(c.row);
+        EXPECT_EQ(seen, std::vector<std::string>(static_cast<size_t>(c.clicks), cell));
+    }
 }
 
 } // namespace

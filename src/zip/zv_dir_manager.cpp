@@ -621,10 +621,18 @@ void TZVDirManager::RebuildDirectory()
         throw EZVException(35);
     if (hit > 0)
         Repairs.push_back(std::to_string(hit) + " bytes lie before the first entry");
+    // Where the entries' bytes end: an update writes the new directory
+    // there, in place of what is left of the damaged one. Where an entry's
+    // end is not known (no data descriptor found behind a streamed entry,
+    // a local header not taken as an entry), nothing behind it is given up.
+    int64_t entriesEnd = 0;
     while (hit >= 0) {
         TZVLocalHeader local{};
         stream.Seek(hit);
         stream.ReadBuffer(&local, sizeof local);
+        const int64_t dataStart =
+            hit + static_cast<int64_t>(sizeof local) + local.NameLength + local.ExtraLength;
+        int64_t entryEnd = size;
         if (local.CompressedSize < size && local.ExtraLength <= 260) {
             TDirItem item;
             TZVCentralHeader& c = item.Header;
@@ -675,13 +683,17 @@ void TZVDirManager::RebuildDirectory()
                     c.Crc32 = d.Crc32;
                     c.CompressedSize = d.CompressedSize;
                     c.UncompressedSize = d.UncompressedSize;
+                    entryEnd = descriptor + static_cast<int64_t>(sizeof d);
                 }
+            } else {
+                entryEnd = dataStart + local.CompressedSize;
             }
             Items.Append(item);
         }
+        entriesEnd = std::max(entriesEnd, std::min(entryEnd, size));
         hit = FindSignature(signature, hit + 4, 30, 65535);
     }
-    DirectoryStart = size;
+    DirectoryStart = entriesEnd;
 }
 
 } // namespace zv

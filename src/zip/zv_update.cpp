@@ -498,13 +498,20 @@ void TZVBaseArchiver::UpdateFiles(const std::string& mask)
     });
 }
 
-void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& newName)
+void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& givenName)
 {
     EnsureUpdate([&] {
         TZVDirArray& items = dirManager_->Items;
         int32_t index = items.IndexOfName(oldName);
         if (index < 0)
             throw EZVException(kErrEntryNotFound, this, oldName);
+        // A folder keeps the "/" that ends its name, as a folder added from
+        // the disk gets one: other readers take an entry for a folder by
+        // that "/" alone, and would write a file where this one is a folder.
+        const TDirItem& entry = items.Ref(index);
+        const bool keepsFolderName = entry.IsDirectory() && !givenName.empty() &&
+                                     !IsFolderName(givenName) && DataSizeOnCommit(entry) == 0;
+        const std::string newName = keepsFolderName ? givenName + "/" : givenName;
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
         CheckNewEntryName(newName);

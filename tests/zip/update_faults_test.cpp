@@ -141,9 +141,12 @@ const std::map<std::string, std::string> kSmallEntries{
 // place, leaving the folder, with a drive, a folder name for data, too
 // long). What may be renamed still is: an entry to its own name in another
 // case, to a name of exactly as many bytes as a header holds, a folder to
-// another folder name. An entry added and renamed in one update is refused
-// a folder name while it has data, as an entry read is; a file added with
-// AddFiles is refused a drive-letter name as an entry from a buffer is.
+// another folder name. A folder renamed to a name without the "/" keeps it,
+// as a folder added from the disk gets it: other readers take an entry for
+// a folder by that "/" alone. An entry added and renamed in one update is
+// refused a folder name while it has data, as an entry read is; a file
+// added with AddFiles is refused a drive-letter name as an entry from a
+// buffer is.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
@@ -155,6 +158,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         std::string added = "added"; // the data of an added entry
         std::string thenTo = "";     // the added entry's name after a rename
         bool fromFile = false;       // added from a file by AddFiles
+        std::string becomes = "";    // the name a made rename gives, where not `to`
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -207,6 +211,10 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"its own name in another case", "b.txt", "B.TXT", 0, ""},
         {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
         {"a folder to another folder name", "dir/", "other/", 0, ""},
+        {"a folder to a name without \"/\"", "dir/", "other", 0, "", "", "", false, "other/"},
+        {"a folder to its own name without \"/\"", "dir/", "DIR", 0, "", "", "", false, "DIR/"},
+        {"a folder to a file's name without \"/\"", "dir/", "a.txt", kErrEntryNameTaken,
+         "\"a.txt/\""},
     };
     vxtest::TempDir dir;
     const std::string original = SmallArchive(dir);
@@ -219,11 +227,14 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
+            const std::string made = !row.becomes.empty()                      ? row.becomes
+                                     : row.from.empty() && !row.thenTo.empty() ? row.thenTo
+                                                                               : row.to;
             if (row.from.empty()) {
-                expected[row.thenTo.empty() ? row.to : row.thenTo] = row.added;
+                expected[made] = row.added;
             } else {
-                expected[row.to] = expected[row.from];
                 expected.erase(row.from);
+                expected[made] = kSmallEntries.at(row.from);
             }
             EXPECT_EQ(outcome.entries, expected);
             // The system's reader stops at names far longer than a path.

@@ -144,6 +144,10 @@ public:
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
+    // Commits an update still pending (begun and not ended) and closes the
+    // archive; when that commit fails, the archive is closed as it was and
+    // the failure raised as EndUpdate raises it. The destructor closes
+    // without raising.
     void CloseZip();
     bool Active() const { return active_; }
 

@@ -593,7 +593,9 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
 // aborts the update: nothing of it is made, a delete in the same update
 // neither, and EndUpdate raises the failure, naming the file and the cause.
 // A handler that aborts gets the same; one that skips gets the rest
-// committed and a warning for the entry.
+// committed and a warning for the entry. An update still pending when the
+// archive is closed is committed by CloseZip, which tells the same: it
+// closes the archive and then raises the failure.
 TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure)
 {
     enum class Handler { None, Aborts, Skips };
@@ -615,47 +617,57 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
     vxtest::TempDir dir;
     const std::string archive = dir.file("x.zip");
     const std::string before = StartArchive(dir, 0);
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        WriteFile(archive, before);
-        WriteFile(dir.file("src/b.txt"), "new data of b");
-        TZipVault vault;
-        vault.FileName = archive;
-        vault.OpenZip();
-        vault.BaseDir = dir.file("src");
-        if (row.handler != Handler::None)
-            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&,
-                                             TZVProcessOperation, int32_t, int32_t,
-                                             const std::string&, TZVAction& action) {
-                action = row.handler == Handler::Skips ? TZVAction::aaSkip : TZVAction::aaAbort;
-            };
-        vault.BeginUpdate();
-        vault.DeleteFiles("a.bin");
-        vault.UpdateFiles("b.txt");
-        vault.AddFromBuffer("new.bin", Noise(50000, 5));
-        if (!row.diskFull)
-            fs::remove(dir.file("src/b.txt"));
-        // Room for the entries but the added one.
-        FaultyFileSystem fileSystem;
-        fileSystem.full = row.diskFull ? dir.path() : "";
-        fileSystem.room = 40000;
-        try {
-            vault.EndUpdate();
-            EXPECT_EQ(row.code, 0) << "the update was reported as made";
-        } catch (const EZVException& error) {
-            EXPECT_EQ(error.NativeError(), row.code) << error.what();
-            EXPECT_NE(std::string(error.what()).find(row.named), std::string::npos) << error.what();
+    for (const bool atClose : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.label) +
+                         (atClose ? ", committed by CloseZip" : ", committed by EndUpdate"));
+            WriteFile(archive, before);
+            WriteFile(dir.file("src/b.txt"), "new data of b");
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.BaseDir = dir.file("src");
+            if (row.handler != Handler::None)
+                vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&,
+                                                 TZVProcessOperation, int32_t, int32_t,
+                                                 const std::string&, TZVAction& action) {
+                    action = row.handler == Handler::Skips ? TZVAction::aaSkip : TZVAction::aaAbort;
+                };
+            vault.BeginUpdate();
+            vault.DeleteFiles("a.bin");
+            vault.UpdateFiles("b.txt");
+            vault.AddFromBuffer("new.bin", Noise(50000, 5));
+            if (!row.diskFull)
+                fs::remove(dir.file("src/b.txt"));
+            // Room for the entries but the added one.
+            FaultyFileSystem fileSystem;
+            fileSystem.full = row.diskFull ? dir.path() : "";
+            fileSystem.room = 40000;
+            try {
+                if (atClose)
+                    vault.CloseZip();
+                else
+                    vault.EndUpdate();
+                EXPECT_EQ(row.code, 0) << "the update was reported as made";
+            } catch (const EZVException& error) {
+                EXPECT_EQ(error.NativeError(), row.code) << error.what();
+                EXPECT_NE(std::string(error.what()).find(row.named), std::string::npos)
+                    << error.what();
+            }
+            EXPECT_EQ(vault.Active(), !atClose);
+            EXPECT_EQ(vault.FailedFiles(), 1);
+            const std::vector<std::string> warnings = vault.Warnings();
+            vault.CloseZip();
+            EXPECT_EQ(warnings.size(), row.code == 0 ? 1u : 0u)
+                << ::testing::PrintToString(warnings);
+            if (row.code != 0) {
+                EXPECT_TRUE(ReadFile(archive) == before);
+                continue;
+            }
+            EXPECT_EQ(
+                ListDigest(EntryListOf(archive)),
+                ListDigest(With(Without(kStartEntries, "a.bin"), "new.bin", Noise(50000, 5))));
         }
-        EXPECT_EQ(vault.FailedFiles(), 1);
-        const std::vector<std::string> warnings = vault.Warnings();
-        vault.CloseZip();
-        EXPECT_EQ(warnings.size(), row.code == 0 ? 1u : 0u) << ::testing::PrintToString(warnings);
-        if (row.code != 0) {
-            EXPECT_TRUE(ReadFile(archive) == before);
-            continue;
-        }
-        EXPECT_EQ(ListDigest(EntryListOf(archive)),
-                  ListDigest(With(Without(kStartEntries, "a.bin"), "new.bin", Noise(50000, 5))));
     }
 }
 

@@ -34,6 +34,8 @@ public:
     std::string Comment;
     bool Abort = false;
     bool NewArchive;
+    // A commit has written the archive since it was opened.
+    bool Written = false;
     // What the last reading of the directory found damaged and worked
     // around, one line each: a directory rebuilt from the local headers and
     // why, bytes in front of the first entry, a wrong entry count, a

@@ -296,8 +296,11 @@ void TZVBaseArchiver::BeginUpdate()
     if (!active_ || !dirManager_)
         throw EZVException(13, this);
     if (updateCount_ == 0) {
-        // A split or spanned archive is written once, at its creation.
-        if (IsMultiVolume() && !(dirManager_->NewArchive && dirManager_->Items.Count() == 0))
+        // A split or spanned archive is written once, at its creation: a
+        // commit names its last volume as the archive, and a second one
+        // would write over that volume, also where it is the first.
+        if (IsMultiVolume() &&
+            !(dirManager_->NewArchive && !dirManager_->Written && dirManager_->Items.Count() == 0))
             throw EZVException(52, this);
         TZVDirArray& items = dirManager_->Items;
         for (int32_t i = 0; i < items.Count(); ++i)
@@ -679,6 +682,7 @@ void TZVBaseArchiver::CommitUpdates()
             std::rethrow_exception(failure);
         return;
     }
+    dirManager_->Written = true;
     FinishCommitOfMoves();
     for (int32_t i = 0; i < items.Count(); ++i) {
         TDirItem& item = items.Ref(i);

@@ -168,7 +168,9 @@ public:
     // (leaving out, with a warning, the entries whose failure the failure
     // handler skipped) or leaves the archive as it was and raises the
     // failure, also one the handler (or, without one, the default answer)
-    // aborted for; where even the archive as it was cannot be written back,
+    // aborted for, and one of an entry whose bytes had reached a later
+    // volume of a split or spanned archive when it failed, which cannot be
+    // left out; where even the archive as it was cannot be written back,
     // error 73 names the file that holds its bytes. A cancelled commit
     // leaves the archive as it was and raises nothing.
     void BeginUpdate();

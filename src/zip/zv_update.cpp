@@ -716,6 +716,7 @@ std::exception_ptr TZVBaseArchiver::WriteEntriesFrom(int32_t first, TZVCommitTar
             action = TZVAction::aaSkip;
             copyFailed = false;
             int64_t restart = Stream().Position();
+            const int32_t restartVolume = currentVolume_.Number;
             // A failed attempt wrote nothing, and says nothing either:
             // a retry says it again.
             const size_t warningsBefore = runWarnings_.size();
@@ -738,7 +739,11 @@ std::exception_ptr TZVBaseArchiver::WriteEntriesFrom(int32_t first, TZVCommitTar
                 if (!add && error.NativeError() == kErrLocalHeaderUnreadable)
                     throw;
                 failure = std::current_exception();
-                if (!stream_) {
+                // Without a volume open, or with the entry's first bytes on
+                // a volume before the one open now, the place the entry
+                // began cannot be written from again: the update is given
+                // up rather than leave those bytes in the set.
+                if (!stream_ || currentVolume_.Number != restartVolume) {
                     action = TZVAction::aaAbort;
                     break;
                 }

@@ -24,21 +24,28 @@ using namespace ziptest;
 
 namespace {
 
-// The names the operations choose from: neighbours, case twins, folders,
-// names below folders and files, and names with "./".
-const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",   "b.txt",   "./b.txt", "B.txt",
-                              "c.bin",   "./c.bin", "d/",      "D/",      "d",       "d/x.txt",
-                              "d/X.TXT", "e/",      "a.txt/y", "new.txt", "n/m.txt"};
+// The names the operations choose from: neighbours, case twins (Greek ones
+// among them: small, capital and final sigma), folders, names below folders
+// and files, and names with "./".
+const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",        "b.txt",        "./b.txt",
+                              "B.txt",   "c.bin",   "./c.bin",      "d/",           "D/",
+                              "d",       "d/x.txt", "d/X.TXT",      "e/",           "a.txt/y",
+                              "new.txt", "n/m.txt", "\xCF\x83.txt", "\xCE\xA3.TXT", "\xCF\x82.txt"};
 
 bool IsFolderName(const std::string& name)
 {
     return !name.empty() && name.back() == '/';
 }
 
+// The name as names compare: ASCII letters in lower case, and the capital
+// and final sigma as the small one.
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* sigma : {"\xCE\xA3", "\xCF\x82"})
+        for (size_t at = text.find(sigma); at != std::string::npos; at = text.find(sigma, at))
+            text.replace(at, 2, "\xCF\x83");
     return text;
 }
 
@@ -119,15 +126,19 @@ public:
     }
 
     // One update of 1 to 4 random operations; each is made or refused, the
-    // model following what was made.
-    void Update(TZipVault& vault)
+    // model following what was made. With `leftPending` the update is not
+    // ended, for the archive's close to commit it.
+    void Update(TZipVault& vault, bool leftPending)
     {
         vault.BeginUpdate();
         for (uint32_t count = 1 + Pick(4); count > 0; --count) {
             Operate(vault);
             EXPECT_EQ(Names(vault), Names(model_)) << log_;
         }
-        vault.EndUpdate();
+        if (leftPending)
+            log_ += "committed at the close; ";
+        else
+            vault.EndUpdate();
     }
 
     const EntryList& Model() const { return model_; }
@@ -213,10 +224,17 @@ private:
     std::string log_;
 };
 
-// The archive damaged by a repair's kind: bytes before it, both entry
-// counts 0, its end record cut off, or its first central header's signature
-// broken (the last two rebuild the directory from the local headers).
-enum class Damage { Stub, CountZero, EndRecordCut, CentralSignatureBroken };
+// The archive damaged by a repair's kind: bytes before it (also with a
+// damaged field in its first local header), both entry counts 0, its end
+// record cut off, or its first central header's signature broken (the last
+// two rebuild the directory from the local headers).
+enum class Damage {
+    Stub,
+    StubAndFirstLocalHeaderDamaged,
+    CountZero,
+    EndRecordCut,
+    CentralSignatureBroken
+};
 
 const std::string kStub = "MZ stub bytes in front of the archive, 41 of them.";
 
@@ -225,6 +243,11 @@ std::string Damaged(const std::string& archive, Damage damage)
     switch (damage) {
     case Damage::Stub:
         return kStub + archive;
+    case Damage::StubAndFirstLocalHeaderDamaged: {
+        std::string bytes = archive;
+        bytes[10] = static_cast<char>(bytes[10] ^ 0x5A); // the first local header's time
+        return kStub + bytes;
+    }
     case Damage::CountZero: {
         std::string bytes = archive;
         for (size_t at : {bytes.size() - 22 + 8, bytes.size() - 22 + 10})
@@ -257,8 +280,9 @@ void CheckRepair(const std::string& archive, Damage damage, const EntryList& mod
     vault.AddFromBuffer(added.back().first, added.back().second);
     EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(added));
     vault.CloseZip();
+    const bool stub = damage == Damage::Stub || damage == Damage::StubAndFirstLocalHeaderDamaged;
     EXPECT_EQ(LayoutFaults(std::string(stream.Bytes().begin(), stream.Bytes().end()),
-                           damage == Damage::Stub ? kStub.size() : 0),
+                           stub ? kStub.size() : 0),
               std::vector<std::string>{});
 }
 
@@ -270,12 +294,14 @@ uint32_t FromEnvironment(const char* name, uint32_t fallback)
 
 } // namespace
 
-// After each commit of a sequence the archive holds exactly the entries the
-// model says, in order and with their bytes, none of them a folder holding
-// data or extracted where another is, and the system's test passes; after a
-// stub in front, a count of 0, a cut end record or a broken central
-// signature the component reads the same entries, and an add keeps them all
-// in an archive that walks cleanly from the front.
+// After each commit of a sequence (by EndUpdate, or by the close of an
+// update left pending) the archive holds exactly the entries the model
+// says, in order and with their bytes, none of them a folder holding data
+// or extracted where another is, and the system's test passes; after a stub
+// in front (also of a damaged first local header), a count of 0, a cut end
+// record or a broken central signature the component reads the same
+// entries, and an add keeps them all in an archive that walks cleanly from
+// the front.
 // VX_ZIP_SEQUENCE_SEED and VX_ZIP_SEQUENCES choose other sequences.
 TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
 {
@@ -294,8 +320,11 @@ TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
                 TZipVault vault;
                 vault.FileName = archive;
                 vault.OpenZip();
+                const bool leftPending = sequence.Pick(4) == 0;
                 try {
-                    sequence.Update(vault);
+                    sequence.Update(vault, leftPending);
+                    if (leftPending)
+                        vault.CloseZip();
                 } catch (const EZVException& error) {
                     ADD_FAILURE() << "the commit failed: " << error.what();
                 }
@@ -317,8 +346,9 @@ TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
                     << sequence.Log() << Output("unzip -t " + Quote(archive) + " 2>&1");
             }
             const std::string bytes = ReadFile(archive);
-            for (const Damage damage : {Damage::Stub, Damage::CountZero, Damage::EndRecordCut,
-                                        Damage::CentralSignatureBroken}) {
+            for (const Damage damage :
+                 {Damage::Stub, Damage::StubAndFirstLocalHeaderDamaged, Damage::CountZero,
+                  Damage::EndRecordCut, Damage::CentralSignatureBroken}) {
                 // An archive without entries has no local header to be
                 // rebuilt from, nor a central one to break.
                 if (damage != Damage::CountZero && model.empty())

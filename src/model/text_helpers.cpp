@@ -407,6 +407,66 @@ int ByteOfCodePoint(char32_t code)
     return -1;
 }
 
+namespace {
+
+// The Greek and Cyrillic letters with two cases: a run of capitals whose
+// small letters lie `offset` further on, or, where `paired`, capitals at
+// every other code point from `first`, each followed by its small letter.
+struct CaseRun {
+    char32_t first, last;
+    char32_t offset;
+    bool paired;
+};
+
+constexpr CaseRun kCaseRuns[] = {
+    {0x0386, 0x0386, 0x26, false}, // alpha with tonos
+    {0x0388, 0x038A, 0x25, false}, // epsilon, eta and iota with tonos
+    {0x038C, 0x038C, 0x40, false}, // omicron with tonos
+    {0x038E, 0x038F, 0x3F, false}, // upsilon and omega with tonos
+    {0x0391, 0x03A1, 0x20, false}, // alpha .. rho
+    {0x03A3, 0x03AB, 0x20, false}, // sigma .. upsilon with dialytika
+    {0x03D8, 0x03EE, 1, true},     // archaic and Coptic letters
+    {0x0400, 0x040F, 0x50, false}, // Cyrillic ie with grave .. dzhe
+    {0x0410, 0x042F, 0x20, false}, // a .. ya
+    {0x0460, 0x0480, 1, true},     // omega .. koppa
+    {0x048A, 0x04BE, 1, true},     // short i with tail .. abkhasian che with descender
+    {0x04C0, 0x04C0, 0x0F, false}, // palochka
+    {0x04C1, 0x04CD, 1, true},     // zhe with breve .. em with tail
+    {0x04D0, 0x052E, 1, true},     // a with breve .. el with descender
+};
+
+constexpr char32_t kFinalSigma = 0x03C2;
+constexpr char32_t kCapitalSigma = 0x03A3;
+constexpr char32_t kSmallSigma = 0x03C3;
+
+bool InRun(const CaseRun& run, char32_t code, char32_t shift)
+{
+    return code >= run.first + shift && code <= run.last + shift &&
+           (!run.paired || (code - run.first - shift) % 2 == 0);
+}
+
+} // namespace
+
+char32_t UpperCaseLetter(char32_t code)
+{
+    if (code == kFinalSigma)
+        return kCapitalSigma;
+    for (const CaseRun& run : kCaseRuns)
+        if (InRun(run, code, run.offset))
+            return code - run.offset;
+    return code;
+}
+
+char32_t LowerCaseLetter(char32_t code)
+{
+    if (code == kFinalSigma)
+        return kSmallSigma;
+    for (const CaseRun& run : kCaseRuns)
+        if (InRun(run, code, 0))
+            return code + run.offset;
+    return code;
+}
+
 std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at)
 {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };

@@ -134,6 +134,13 @@ int ByteOfCodePoint(char32_t code);
 // A0..BF ..) and code points above 10FFFF fit them but are no UTF-8.
 std::pair<char32_t, size_t> Utf8CharAt(std::string_view text, size_t at);
 
+// The upper- and lower-case forms of a Greek or Cyrillic letter; every other
+// code point as it is (the code page's letters have their own tables). The
+// final sigma upper-cases to the capital sigma and lower-cases to the small
+// one, so that both fold as the capital does.
+char32_t UpperCaseLetter(char32_t code);
+char32_t LowerCaseLetter(char32_t code);
+
 // The UTF-8 form of one code point (at most U+10FFFF).
 std::string Utf8Of(char32_t code);
 

@@ -144,6 +144,10 @@ public:
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
+    // Commits an update still pending (begun and not ended) and closes the
+    // archive; when that commit fails, the archive is closed as it was and
+    // the failure raised as EndUpdate raises it. The destructor closes
+    // without raising.
     void CloseZip();
     bool Active() const { return active_; }
 
@@ -164,7 +168,9 @@ public:
     // (leaving out, with a warning, the entries whose failure the failure
     // handler skipped) or leaves the archive as it was and raises the
     // failure, also one the handler (or, without one, the default answer)
-    // aborted for; where even the archive as it was cannot be written back,
+    // aborted for, and one of an entry whose bytes had reached a later
+    // volume of a split or spanned archive when it failed, which cannot be
+    // left out; where even the archive as it was cannot be written back,
     // error 73 names the file that holds its bytes. A cancelled commit
     // leaves the archive as it was and raises nothing.
     void BeginUpdate();
@@ -174,6 +180,8 @@ public:
     void AddFromBuffer(const std::string& entryName, const std::string& data);
     void DeleteFiles(const std::string& mask);
     void UpdateFiles(const std::string& mask); // refresh from the disk files
+    // A folder entry (one without data) renamed to a name without the
+    // trailing "/" gets it, so that it stays a folder to every reader.
     void RenameEntry(const std::string& oldName, const std::string& newName);
 
     // The open archive.

@@ -526,6 +526,15 @@ bool TZVDirManager::IsLocalHeaderOf(const TDirItem& item, int64_t at)
            same(local.UncompressedSize, c.UncompressedSize);
 }
 
+bool TZVDirManager::HasLocalHeaderNamed(const TDirItem& item, int64_t at)
+{
+    TZVLocalHeader local{};
+    if (!ReadLocalHeaderAt(at, local) || local.NameLength != item.StoredName.size())
+        return false;
+    std::string name(local.NameLength, '\0');
+    return Stream().Read(name.data(), name.size()) == name.size() && name == item.StoredName;
+}
+
 bool TZVDirManager::ReadLocalHeaderAt(int64_t at, TZVLocalHeader& local)
 {
     TZVStream& stream = Stream();
@@ -550,6 +559,9 @@ void TZVDirManager::DetectStubOffset(int64_t position)
     // on as the directory lies behind where the end record puts it (bytes
     // put in front of a finished archive move both alike); else the next
     // one found after its offset. Its central header tells it from others.
+    // Where the directory's place vouches for it, a local header there
+    // under the entry's name is the entry's, also one whose other fields
+    // are damaged: reading the entry then reports them.
     const TDirItem& first = Items.Ref(0);
     const int64_t start = ClampedPosition(first.LocalHeaderOffset());
     if (IsLocalHeaderOf(first, start)) {
@@ -557,7 +569,8 @@ void TZVDirManager::DetectStubOffset(int64_t position)
         return;
     }
     const int64_t behind = DirectoryStart - DeclaredDirectoryOffset();
-    if (behind > 0 && start < Stream().Size() && IsLocalHeaderOf(first, start + behind)) {
+    if (behind > 0 && start < Stream().Size() &&
+        (IsLocalHeaderOf(first, start + behind) || HasLocalHeaderNamed(first, start + behind))) {
         StubOffset = start + behind;
         return;
     }
@@ -621,10 +634,18 @@ void TZVDirManager::RebuildDirectory()
         throw EZVException(35);
     if (hit > 0)
         Repairs.push_back(std::to_string(hit) + " bytes lie before the first entry");
+    // Where the entries' bytes end: an update writes the new directory
+    // there, in place of what is left of the damaged one. Where an entry's
+    // end is not known (no data descriptor found behind a streamed entry,
+    // a local header not taken as an entry), nothing behind it is given up.
+    int64_t entriesEnd = 0;
     while (hit >= 0) {
         TZVLocalHeader local{};
         stream.Seek(hit);
         stream.ReadBuffer(&local, sizeof local);
+        const int64_t dataStart =
+            hit + static_cast<int64_t>(sizeof local) + local.NameLength + local.ExtraLength;
+        int64_t entryEnd = size;
         if (local.CompressedSize < size && local.ExtraLength <= 260) {
             TDirItem item;
             TZVCentralHeader& c = item.Header;
@@ -675,13 +696,17 @@ void TZVDirManager::RebuildDirectory()
                     c.Crc32 = d.Crc32;
                     c.CompressedSize = d.CompressedSize;
                     c.UncompressedSize = d.UncompressedSize;
+                    entryEnd = descriptor + static_cast<int64_t>(sizeof d);
                 }
+            } else {
+                entryEnd = dataStart + local.CompressedSize;
             }
             Items.Append(item);
         }
+        entriesEnd = std::max(entriesEnd, std::min(entryEnd, size));
         hit = FindSignature(signature, hit + 4, 30, 65535);
     }
-    DirectoryStart = size;
+    DirectoryStart = entriesEnd;
 }
 
 } // namespace zv

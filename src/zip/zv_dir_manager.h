@@ -34,6 +34,8 @@ public:
     std::string Comment;
     bool Abort = false;
     bool NewArchive;
+    // A commit has written the archive since it was opened.
+    bool Written = false;
     // What the last reading of the directory found damaged and worked
     // around, one line each: a directory rebuilt from the local headers and
     // why, bytes in front of the first entry, a wrong entry count, a
@@ -83,6 +85,9 @@ private:
     // Whether that local header is the entry's: its fields agree with the
     // central header's (a streamed entry's CRC and sizes may be 0).
     bool IsLocalHeaderOf(const TDirItem& item, int64_t at);
+    // Whether a readable local header at `at` holds the entry's name field,
+    // whatever its other fields say.
+    bool HasLocalHeaderNamed(const TDirItem& item, int64_t at);
     void ReadLocalExtraField(TDirItem& item, uint16_t length);
     void ReadExtraField(TDirItem& item, uint16_t length);
     std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;

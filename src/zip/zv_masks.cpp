@@ -56,33 +56,59 @@ LocaleTables& Tables()
     return tables;
 }
 
-bool SameChar(unsigned char a, unsigned char b, bool ignoreCase)
+// The characters of a name or mask: those of UTF-8 text, or one for each
+// byte of code-page text, so that "?" stands for one character and a letter
+// matches itself in either encoding.
+std::u32string CharactersOf(const std::string& text)
 {
-    if (!ignoreCase)
-        return a == b;
-    const auto& t = Tables();
-    return t.upper[a] == t.upper[b];
+    std::u32string characters;
+    characters.reserve(text.size());
+    if (!IsNonAsciiUtf8(text)) {
+        for (const char c : text)
+            characters += CodePointOfByte(static_cast<unsigned char>(c));
+        return characters;
+    }
+    for (size_t at = 0; at < text.size();) {
+        const auto [code, length] = Utf8CharAt(text, at);
+        characters += code;
+        at += length;
+    }
+    return characters;
 }
 
-bool MatchFrom(const std::string& name, size_t i, const std::string& mask, size_t j,
+// The upper-case form of a character: through the locale's table where the
+// code page holds it, else as a Greek or Cyrillic letter.
+char32_t UpperOf(char32_t code)
+{
+    const int byte = ByteOfCodePoint(code);
+    if (byte < 0)
+        return UpperCaseLetter(code);
+    return CodePointOfByte(Tables().upper[static_cast<size_t>(byte)]);
+}
+
+bool SameChar(char32_t a, char32_t b, bool ignoreCase)
+{
+    return a == b || (ignoreCase && UpperOf(a) == UpperOf(b));
+}
+
+bool MatchFrom(const std::u32string& name, size_t i, const std::u32string& mask, size_t j,
                bool ignoreCase)
 {
     for (;;) {
-        if (mask.size() - j == 1 && mask[j] == '*')
+        if (mask.size() - j == 1 && mask[j] == U'*')
             return true;
         if (i >= name.size())
             return j >= mask.size();
         if (j >= mask.size())
             return false;
-        char m = mask[j];
-        if (m == '*') {
+        const char32_t m = mask[j];
+        if (m == U'*') {
             for (size_t k = i; k < name.size(); ++k)
                 if (MatchFrom(name, k, mask, j + 1, ignoreCase))
                     return true;
             return false;
         }
-        if (m != '?' && !SameChar(static_cast<unsigned char>(m),
-                                  static_cast<unsigned char>(name[i]), ignoreCase))
+        if (m != U'?' && !SameChar(m, name[i], ignoreCase))
             return false;
         ++i;
         ++j;
@@ -95,7 +121,7 @@ bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCa
 {
     if (mask == "*.*")
         return true;
-    return MatchFrom(name, 0, mask, 0, ignoreCase);
+    return MatchFrom(CharactersOf(name), 0, CharactersOf(mask), 0, ignoreCase);
 }
 
 void SetMaskLocale(TZVMaskLocale locale)
@@ -116,9 +142,11 @@ namespace {
 
 // The text with each character mapped through a case table of the code
 // page: every byte of code-page text; every character of UTF-8 text the
-// page holds, by its byte, the result written back in UTF-8. Characters the
-// page lacks stay as they are.
-std::string MapCase(const std::string& text, const std::array<unsigned char, 256>& table)
+// page holds, by its byte, the result written back in UTF-8. A Greek or
+// Cyrillic letter, which the page lacks, takes its case from `letter`;
+// other characters stay as they are.
+std::string MapCase(const std::string& text, const std::array<unsigned char, 256>& table,
+                    char32_t (*letter)(char32_t))
 {
     if (!IsNonAsciiUtf8(text)) {
         std::string result = text;
@@ -132,7 +160,11 @@ std::string MapCase(const std::string& text, const std::array<unsigned char, 256
         const auto [code, length] = Utf8CharAt(text, at);
         const int byte = ByteOfCodePoint(code);
         if (byte < 0) {
-            result.append(text, at, length);
+            const char32_t mapped = letter(code);
+            if (mapped == code)
+                result.append(text, at, length);
+            else
+                result += Utf8Of(mapped);
         } else {
             const char mapped = static_cast<char>(table[static_cast<size_t>(byte)]);
             result += CodePageToUtf8(std::string_view(&mapped, 1));
@@ -146,12 +178,12 @@ std::string MapCase(const std::string& text, const std::array<unsigned char, 256
 
 std::string LocaleLowerText(const std::string& text)
 {
-    return MapCase(text, Tables().lower);
+    return MapCase(text, Tables().lower, LowerCaseLetter);
 }
 
 std::string LocaleUpperText(const std::string& text)
 {
-    return MapCase(text, Tables().upper);
+    return MapCase(text, Tables().upper, UpperCaseLetter);
 }
 
 } // namespace zv

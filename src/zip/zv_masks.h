@@ -1,6 +1,9 @@
 #pragma once
 // Wildcard masks ("*" and "?") matched with the character comparison of the
-// user's locale, and the locale tables that comparison uses.
+// user's locale, and the locale tables that comparison uses. A name or mask
+// in UTF-8 is matched character by character ("?" stands for one character
+// of whatever bytes), code-page text byte by byte, and the two compare by
+// the characters they hold.
 
 #include <string>
 
@@ -17,7 +20,8 @@ void SetMaskLocale(TZVMaskLocale locale);
 
 // The locale's upper- and lower-case forms of one byte, and of a name:
 // code-page text byte by byte, UTF-8 text in every letter the code page
-// holds (so "\xC3\x89" folds to "\xC3\xA9" as "\xC9" does to "\xE9").
+// holds (so "\xC3\x89" folds to "\xC3\xA9" as "\xC9" does to "\xE9") and
+// in the Greek and Cyrillic letters.
 unsigned char LocaleUpper(unsigned char c);
 unsigned char LocaleLower(unsigned char c);
 std::string LocaleLowerText(const std::string& text);

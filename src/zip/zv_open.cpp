@@ -1,5 +1,6 @@
 // Opening, checking and closing an archive.
 
+#include <exception>
 #include <filesystem>
 
 #include "model/file_helpers.h"
@@ -292,11 +293,16 @@ bool TZVBaseArchiver::CheckArchiveFile()
 
 void TZVBaseArchiver::CloseZip()
 {
+    // An update still pending is committed; its failure is raised once the
+    // archive, left as it was, is closed, as EndUpdate would raise it, so
+    // that an update that was not made is never taken for one that was.
+    std::exception_ptr commitFailure;
     if (active_) {
         if (updateCount_ > 0) {
             try {
                 CommitUpdates();
             } catch (...) {
+                commitFailure = std::current_exception();
             }
         }
         // A new archive that received no entry still gets its (empty)
@@ -314,6 +320,8 @@ void TZVBaseArchiver::CloseZip()
     updateCount_ = 0;
     dirManager_.reset();
     ReleaseStream();
+    if (commitFailure)
+        std::rethrow_exception(commitFailure);
 }
 
 } // namespace zv

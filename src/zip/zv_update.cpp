@@ -296,8 +296,11 @@ void TZVBaseArchiver::BeginUpdate()
     if (!active_ || !dirManager_)
         throw EZVException(13, this);
     if (updateCount_ == 0) {
-        // A split or spanned archive is written once, at its creation.
-        if (IsMultiVolume() && !(dirManager_->NewArchive && dirManager_->Items.Count() == 0))
+        // A split or spanned archive is written once, at its creation: a
+        // commit names its last volume as the archive, and a second one
+        // would write over that volume, also where it is the first.
+        if (IsMultiVolume() &&
+            !(dirManager_->NewArchive && !dirManager_->Written && dirManager_->Items.Count() == 0))
             throw EZVException(52, this);
         TZVDirArray& items = dirManager_->Items;
         for (int32_t i = 0; i < items.Count(); ++i)
@@ -498,13 +501,20 @@ void TZVBaseArchiver::UpdateFiles(const std::string& mask)
     });
 }
 
-void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& newName)
+void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& givenName)
 {
     EnsureUpdate([&] {
         TZVDirArray& items = dirManager_->Items;
         int32_t index = items.IndexOfName(oldName);
         if (index < 0)
             throw EZVException(kErrEntryNotFound, this, oldName);
+        // A folder keeps the "/" that ends its name, as a folder added from
+        // the disk gets one: other readers take an entry for a folder by
+        // that "/" alone, and would write a file where this one is a folder.
+        const TDirItem& entry = items.Ref(index);
+        const bool keepsFolderName = entry.IsDirectory() && !givenName.empty() &&
+                                     !IsFolderName(givenName) && DataSizeOnCommit(entry) == 0;
+        const std::string newName = keepsFolderName ? givenName + "/" : givenName;
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
         CheckNewEntryName(newName);
@@ -672,6 +682,7 @@ void TZVBaseArchiver::CommitUpdates()
             std::rethrow_exception(failure);
         return;
     }
+    dirManager_->Written = true;
     FinishCommitOfMoves();
     for (int32_t i = 0; i < items.Count(); ++i) {
         TDirItem& item = items.Ref(i);
@@ -705,6 +716,7 @@ std::exception_ptr TZVBaseArchiver::WriteEntriesFrom(int32_t first, TZVCommitTar
             action = TZVAction::aaSkip;
             copyFailed = false;
             int64_t restart = Stream().Position();
+            const int32_t restartVolume = currentVolume_.Number;
             // A failed attempt wrote nothing, and says nothing either:
             // a retry says it again.
             const size_t warningsBefore = runWarnings_.size();
@@ -727,7 +739,11 @@ std::exception_ptr TZVBaseArchiver::WriteEntriesFrom(int32_t first, TZVCommitTar
                 if (!add && error.NativeError() == kErrLocalHeaderUnreadable)
                     throw;
                 failure = std::current_exception();
-                if (!stream_) {
+                // Without a volume open, or with the entry's first bytes on
+                // a volume before the one open now, the place the entry
+                // began cannot be written from again: the update is given
+                // up rather than leave those bytes in the set.
+                if (!stream_ || currentVolume_.Number != restartVolume) {
                     action = TZVAction::aaAbort;
                     break;
                 }

@@ -567,3 +567,50 @@ TEST(CodePageAndUtf8, NoUtf8AndLettersOutsideTheCodePageHaveNoCodePageText)
     for (const auto& c : cases)
         EXPECT_EQ(Utf8ToCodePage(c.text), std::nullopt) << c.what;
 }
+
+// The Greek and Cyrillic letters fold to their other case, code point by
+// code point: the basic alphabets, the accented Greek vowels, the Cyrillic
+// letters of other languages (pairs side by side), and the final sigma,
+// which upper-cases to the capital sigma and lower-cases to the small one
+// so that names compare as the capital alone would. Other characters, the
+// Latin ones among them, are left as they are.
+TEST(GreekAndCyrillicCase, LettersFoldToTheirOtherCase)
+{
+    const struct {
+        const char* what;
+        char32_t upper, lower;
+    } pairs[] = {
+        {"alpha", 0x0391, 0x03B1},
+        {"rho", 0x03A1, 0x03C1},
+        {"sigma", 0x03A3, 0x03C3},
+        {"omega", 0x03A9, 0x03C9},
+        {"upsilon with dialytika", 0x03AB, 0x03CB},
+        {"alpha with tonos", 0x0386, 0x03AC},
+        {"iota with tonos", 0x038A, 0x03AF},
+        {"omicron with tonos", 0x038C, 0x03CC},
+        {"omega with tonos", 0x038F, 0x03CE},
+        {"io", 0x0401, 0x0451},
+        {"dzhe", 0x040F, 0x045F},
+        {"a", 0x0410, 0x0430},
+        {"ya", 0x042F, 0x044F},
+        {"yat", 0x0462, 0x0463},
+        {"ghe with upturn", 0x0490, 0x0491},
+        {"palochka", 0x04C0, 0x04CF},
+        {"zhe with breve", 0x04C1, 0x04C2},
+        {"a with breve", 0x04D0, 0x04D1},
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.what);
+        EXPECT_EQ(UpperCaseLetter(p.lower), p.upper);
+        EXPECT_EQ(UpperCaseLetter(p.upper), p.upper);
+        EXPECT_EQ(LowerCaseLetter(p.upper), p.lower);
+        EXPECT_EQ(LowerCaseLetter(p.lower), p.lower);
+    }
+    EXPECT_EQ(UpperCaseLetter(0x03C2), 0x03A3u); // final sigma
+    EXPECT_EQ(LowerCaseLetter(0x03C2), 0x03C3u);
+    for (const char32_t other : {char32_t('a'), char32_t('A'), char32_t(0xE9), char32_t(0x0387),
+                                 char32_t(0x03A2), char32_t(0x0482), char32_t(0x2126)}) {
+        EXPECT_EQ(UpperCaseLetter(other), other) << std::hex << uint32_t(other);
+        EXPECT_EQ(LowerCaseLetter(other), other) << std::hex << uint32_t(other);
+    }
+}

@@ -257,6 +257,7 @@ struct Outcome {
     bool made = false;   // the update was made (EndUpdate returned)
     std::string raised;
     int32_t code = 0;
+    std::vector<std::string> skipped; // entries a failure handler skipped
 };
 
 // Makes the update at its place with the faults `faults` sets up, which
@@ -433,9 +434,10 @@ const EntryList kSplitEntries{{"one.bin", Noise(100000, 21)},
 
 // Writes kSplitEntries in one update into a new set of 64 KB volumes
 // "set.Z01", "set.Z02"... and "set.zip" in `folder`, under the faults
-// `faults` sets up.
+// `faults` sets up; with `skips`, a failure handler skips each entry that
+// fails.
 Outcome WriteSplitSet(const std::string& folder, const std::string& tempDir,
-                      const std::function<void(FaultyFileSystem&)>& faults)
+                      const std::function<void(FaultyFileSystem&)>& faults, bool skips = false)
 {
     TZipVault vault;
     vault.FileName = folder + "set.zip";
@@ -444,6 +446,10 @@ Outcome WriteSplitSet(const std::string& folder, const std::string& tempDir,
     vault.SpanningOptions.AdvancedNaming = false;
     vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
     vault.SpanningOptions.SetCustomVolumeSize(65536);
+    if (skips)
+        vault.OnProcessFileFailure = [](TZVBaseArchiver&, const std::string&, TZVProcessOperation,
+                                        int32_t, int32_t, const std::string&,
+                                        TZVAction& action) { action = TZVAction::aaSkip; };
     vault.OpenZipMode(fmCreate);
     vault.BeginUpdate();
     for (const auto& [name, data] : kSplitEntries)
@@ -461,28 +467,65 @@ Outcome WriteSplitSet(const std::string& folder, const std::string& tempDir,
         }
         outcome.struck = fileSystem.Failed();
     }
+    outcome.skipped = vault.SkippedFiles();
     vault.CloseZip();
     return outcome;
+}
+
+// The bytes of a set's volumes, and the bytes its entries (without Zip64
+// records or comments), its directory and its end record take: two figures
+// that differ where the volumes hold bytes no header accounts for.
+int64_t BytesOfVolumes(const std::string& folder)
+{
+    int64_t bytes = 0;
+    for (const auto& file : fs::directory_iterator(folder))
+        bytes += static_cast<int64_t>(file.file_size());
+    return bytes;
+}
+
+int64_t BytesTheEntriesTake(const std::string& archive)
+{
+    TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    int64_t bytes = 22;
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        const TZVCentralHeader& header = vault.Entry(i).Header;
+        bytes += 30 + header.NameLength + static_cast<int64_t>(vault.Entry(i).CompressedSize()) +
+                 46 + header.NameLength + header.ExtraLength + header.CommentLength;
+    }
+    vault.CloseZip();
+    return bytes;
 }
 
 } // namespace
 
 // A new split archive whose writing fails at any change, or whose folder or
 // temporary folder fills up, is left as the new archive was before: empty,
-// its volumes removed; or it is written whole and reads back.
-TEST(ZipCommitFaults, ANewSplitArchiveWhoseWritingFailsIsLeftEmpty)
+// its volumes removed; or it is written whole and reads back. With a
+// failure handler that skips the entry that failed, the set is written
+// without it and holds none of its bytes; where the entry's bytes had gone
+// onto volumes before the one that failed, the update is given up as
+// without a handler.
+TEST(ZipCommitFaults, ANewSplitArchiveWhoseWritingFailsIsLeftEmptyOrWithoutTheSkippedEntries)
 {
     vxtest::TempDir dir;
     const std::string folder = dir.file("set/");
     const std::string tempDir = dir.file("temp/");
     fs::create_directories(tempDir);
-    auto check = [&](const std::function<void(FaultyFileSystem&)>& faults) {
+    auto check = [&](const std::function<void(FaultyFileSystem&)>& faults, bool skips = false) {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        const Outcome outcome = WriteSplitSet(folder, tempDir, faults);
+        const Outcome outcome = WriteSplitSet(folder, tempDir, faults, skips);
         EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{});
         if (outcome.made) {
-            EXPECT_EQ(ListDigest(EntryListOf(folder + "set.zip")), ListDigest(kSplitEntries));
+            EntryList expected;
+            for (const auto& entry : kSplitEntries)
+                if (std::find(outcome.skipped.begin(), outcome.skipped.end(), entry.first) ==
+                    outcome.skipped.end())
+                    expected.push_back(entry);
+            EXPECT_EQ(ListDigest(EntryListOf(folder + "set.zip")), ListDigest(expected));
+            EXPECT_EQ(BytesOfVolumes(folder), BytesTheEntriesTake(folder + "set.zip"));
             return outcome;
         }
         // A file that cannot be written, or a volume that cannot be made.
@@ -492,17 +535,23 @@ TEST(ZipCommitFaults, ANewSplitArchiveWhoseWritingFailsIsLeftEmpty)
         EXPECT_EQ(fs::file_size(folder + "set.zip"), 22u);
         return outcome;
     };
-    int failAt = 0;
-    Outcome outcome;
-    do {
-        ++failAt;
-        SCOPED_TRACE("change " + std::to_string(failAt));
-        outcome = check([failAt](FaultyFileSystem& f) { f.failAt = failAt; });
-        if (::testing::Test::HasFailure())
-            return;
-    } while (outcome.struck);
-    EXPECT_TRUE(outcome.made);
-    EXPECT_GT(failAt, 20);
+    for (const bool skips : {false, true}) {
+        SCOPED_TRACE(skips ? "the handler skips" : "no handler");
+        int failAt = 0;
+        Outcome outcome;
+        bool skipped = false;
+        do {
+            ++failAt;
+            SCOPED_TRACE("change " + std::to_string(failAt));
+            outcome = check([failAt](FaultyFileSystem& f) { f.failAt = failAt; }, skips);
+            if (::testing::Test::HasFailure())
+                return;
+            skipped = skipped || !outcome.skipped.empty();
+        } while (outcome.struck);
+        EXPECT_TRUE(outcome.made);
+        EXPECT_GT(failAt, 20);
+        EXPECT_EQ(skipped, skips);
+    }
     for (const bool setFolder : {true, false}) {
         std::vector<bool> made;
         for (const int64_t room : {0, 30000, 90000, 150000, 1000000}) {
@@ -593,7 +642,9 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
 // aborts the update: nothing of it is made, a delete in the same update
 // neither, and EndUpdate raises the failure, naming the file and the cause.
 // A handler that aborts gets the same; one that skips gets the rest
-// committed and a warning for the entry.
+// committed and a warning for the entry. An update still pending when the
+// archive is closed is committed by CloseZip, which tells the same: it
+// closes the archive and then raises the failure.
 TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure)
 {
     enum class Handler { None, Aborts, Skips };
@@ -615,47 +666,57 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
     vxtest::TempDir dir;
     const std::string archive = dir.file("x.zip");
     const std::string before = StartArchive(dir, 0);
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        WriteFile(archive, before);
-        WriteFile(dir.file("src/b.txt"), "new data of b");
-        TZipVault vault;
-        vault.FileName = archive;
-        vault.OpenZip();
-        vault.BaseDir = dir.file("src");
-        if (row.handler != Handler::None)
-            vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&,
-                                             TZVProcessOperation, int32_t, int32_t,
-                                             const std::string&, TZVAction& action) {
-                action = row.handler == Handler::Skips ? TZVAction::aaSkip : TZVAction::aaAbort;
-            };
-        vault.BeginUpdate();
-        vault.DeleteFiles("a.bin");
-        vault.UpdateFiles("b.txt");
-        vault.AddFromBuffer("new.bin", Noise(50000, 5));
-        if (!row.diskFull)
-            fs::remove(dir.file("src/b.txt"));
-        // Room for the entries but the added one.
-        FaultyFileSystem fileSystem;
-        fileSystem.full = row.diskFull ? dir.path() : "";
-        fileSystem.room = 40000;
-        try {
-            vault.EndUpdate();
-            EXPECT_EQ(row.code, 0) << "the update was reported as made";
-        } catch (const EZVException& error) {
-            EXPECT_EQ(error.NativeError(), row.code) << error.what();
-            EXPECT_NE(std::string(error.what()).find(row.named), std::string::npos) << error.what();
+    for (const bool atClose : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.label) +
+                         (atClose ? ", committed by CloseZip" : ", committed by EndUpdate"));
+            WriteFile(archive, before);
+            WriteFile(dir.file("src/b.txt"), "new data of b");
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.BaseDir = dir.file("src");
+            if (row.handler != Handler::None)
+                vault.OnProcessFileFailure = [&](TZVBaseArchiver&, const std::string&,
+                                                 TZVProcessOperation, int32_t, int32_t,
+                                                 const std::string&, TZVAction& action) {
+                    action = row.handler == Handler::Skips ? TZVAction::aaSkip : TZVAction::aaAbort;
+                };
+            vault.BeginUpdate();
+            vault.DeleteFiles("a.bin");
+            vault.UpdateFiles("b.txt");
+            vault.AddFromBuffer("new.bin", Noise(50000, 5));
+            if (!row.diskFull)
+                fs::remove(dir.file("src/b.txt"));
+            // Room for the entries but the added one.
+            FaultyFileSystem fileSystem;
+            fileSystem.full = row.diskFull ? dir.path() : "";
+            fileSystem.room = 40000;
+            try {
+                if (atClose)
+                    vault.CloseZip();
+                else
+                    vault.EndUpdate();
+                EXPECT_EQ(row.code, 0) << "the update was reported as made";
+            } catch (const EZVException& error) {
+                EXPECT_EQ(error.NativeError(), row.code) << error.what();
+                EXPECT_NE(std::string(error.what()).find(row.named), std::string::npos)
+                    << error.what();
+            }
+            EXPECT_EQ(vault.Active(), !atClose);
+            EXPECT_EQ(vault.FailedFiles(), 1);
+            const std::vector<std::string> warnings = vault.Warnings();
+            vault.CloseZip();
+            EXPECT_EQ(warnings.size(), row.code == 0 ? 1u : 0u)
+                << ::testing::PrintToString(warnings);
+            if (row.code != 0) {
+                EXPECT_TRUE(ReadFile(archive) == before);
+                continue;
+            }
+            EXPECT_EQ(
+                ListDigest(EntryListOf(archive)),
+                ListDigest(With(Without(kStartEntries, "a.bin"), "new.bin", Noise(50000, 5))));
         }
-        EXPECT_EQ(vault.FailedFiles(), 1);
-        const std::vector<std::string> warnings = vault.Warnings();
-        vault.CloseZip();
-        EXPECT_EQ(warnings.size(), row.code == 0 ? 1u : 0u) << ::testing::PrintToString(warnings);
-        if (row.code != 0) {
-            EXPECT_TRUE(ReadFile(archive) == before);
-            continue;
-        }
-        EXPECT_EQ(ListDigest(EntryListOf(archive)),
-                  ListDigest(With(Without(kStartEntries, "a.bin"), "new.bin", Noise(50000, 5))));
     }
 }
 

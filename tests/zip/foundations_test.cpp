@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_support.h"
@@ -102,6 +103,20 @@ TEST(ZipFoundations, MaskTable)
         {"abcd", "abc", true, false},
         {"x", "*x*", true, true},
         {"vx2_test.txt", "VX2_*.TXT", true, true},
+        // "?" stands for one character of a UTF-8 name, whatever its bytes.
+        {"\xCE\xB1\xCE\xB2.txt", "??.txt", true, true},
+        {"\xCE\xB1\xCE\xB2.txt", "????.txt", true, false},
+        {"\xC3\xA9", "?", false, true},
+        {"\xC3\xA9", "??", false, false},
+        {"\xCE\xB1\xCE\xB2\xCE\xB3", "*?\xCE\xB3", false, true},
+        // Greek and Cyrillic letters match their other case.
+        {"\xCE\x91\xCE\x92.TXT", "\xCE\xB1\xCE\xB2.*", true, true},
+        {"\xCE\x91\xCE\x92.TXT", "\xCE\xB1\xCE\xB2.*", false, false},
+        {"\xD0\x96\xD0\xA3\xD0\x9A.txt", "\xD0\xB6\xD1\x83\xD0\xBA*", true, true},
+        {"\xCE\xA3.txt", "\xCF\x82.txt", true, true},
+        // A letter of a code-page name and the same letter in UTF-8.
+        {"\xE9t\xE9.txt", "\xC3\xA9t\xC3\xA9.txt", false, true},
+        {"\xC9t\xC9.txt", "\xC3\xA9?\xC3\xA9.txt", true, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchesMask(c.name, c.mask, c.ignoreCase), c.matches)
@@ -310,8 +325,9 @@ TEST(ZipFoundations, HashedListRebuildsWithItsSize)
 
 // Entry names compare without case in every letter of the code page, in
 // UTF-8 names as in code-page ones, as the platform's locale casing folds
-// them; other characters compare as they are.
-TEST(ZipFoundations, EntryNamesCompareWithoutCaseInEveryLetterOfTheCodePage)
+// them, and in the Greek and Cyrillic letters of UTF-8 names; other
+// characters compare as they are.
+TEST(ZipFoundations, EntryNamesCompareWithoutCaseInCodePageGreekAndCyrillicLetters)
 {
     struct Row {
         const char* label;
@@ -328,6 +344,14 @@ TEST(ZipFoundations, EntryNamesCompareWithoutCaseInEveryLetterOfTheCodePage)
         {"E acute is no E", "\xC3\xA9.txt", "e.txt", false},
         {"E acute is no other letter", "\xC3\x89.txt", "\xC3\xA8.txt", false},
         {"a letter the page lacks", "\xCE\xA9.txt", "\xCE\xA9.txt", true},
+        {"Greek capital and small omega", "\xCE\xA9.txt", "\xCF\x89.txt", true},
+        {"Greek capital and final sigma", "\xCE\xA3.txt", "\xCF\x82.txt", true},
+        {"Greek small and final sigma", "\xCF\x83.txt", "\xCF\x82.txt", true},
+        {"Greek alpha with tonos", "\xCE\x86.txt", "\xCE\xAC.txt", true},
+        {"Cyrillic zhe in a folder", "\xD0\x96/\xD0\x81.TXT", "\xD0\xB6/\xD1\x91.txt", true},
+        {"Cyrillic ghe with upturn", "\xD2\x90.txt", "\xD2\x91.txt", true},
+        {"Cyrillic a is no Latin a", "\xD0\x90.txt", "a.txt", false},
+        {"Greek omega is no omicron", "\xCE\xA9.txt", "\xCE\xBF.txt", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -342,13 +366,22 @@ TEST(ZipFoundations, EntryNamesCompareWithoutCaseInEveryLetterOfTheCodePage)
     // An entry added under a name that differs from one held only in case
     // replaces it.
     vxtest::TempDir dir;
-    TZipVault vault;
-    vault.FileName = dir.file("c.zip");
-    vault.OpenZip();
-    vault.AddFromBuffer("\xC3\xA9t\xC3\xA9.txt", "first");
-    vault.AddFromBuffer("\xC3\x89T\xC3\x89.TXT", "second");
-    ASSERT_EQ(vault.Count(), 1);
-    EXPECT_EQ(vault.Entry(0).Name, "\xC3\x89T\xC3\x89.TXT");
+    const std::pair<const char*, const char*> twins[] = {
+        {"\xC3\xA9t\xC3\xA9.txt", "\xC3\x89T\xC3\x89.TXT"},
+        {"\xCF\x83.txt", "\xCE\xA3.txt"},
+        {"\xD0\xB6\xD1\x83\xD0\xBA.txt", "\xD0\x96\xD0\xA3\xD0\x9A.TXT"},
+    };
+    for (const auto& [first, second] : twins) {
+        SCOPED_TRACE(second);
+        TZipVault vault;
+        vault.FileName = dir.file("c.zip");
+        vault.OpenZipMode(fmCreate);
+        vault.AddFromBuffer(first, "first");
+        vault.AddFromBuffer(second, "second");
+        ASSERT_EQ(vault.Count(), 1);
+        EXPECT_EQ(vault.Entry(0).Name, second);
+        vault.CloseZip();
+    }
 }
 
 TEST(ZipFoundations, EntryListErrorsAndNameIndex)

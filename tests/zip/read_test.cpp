@@ -526,6 +526,89 @@ TEST(ZipReading, BytesInFrontAreFoundWhateverTheFirstEntryHolds)
     }
 }
 
+// Bytes put in front of a finished archive whose first local header is
+// damaged (a field that says otherwise than the central header) are found
+// all the same where the directory lies as far behind its recorded offset:
+// a local header there under the first entry's name is its. Every entry
+// reads whole, and the damaged header is reported when the entry is read.
+// An archive whose offsets count the bytes in front is not moved, nor one
+// whose directory lies behind its offset for bytes put before it, even
+// where the next entry's local header lies as far behind the first.
+TEST(ZipReading, BytesInFrontAreFoundWhenTheFirstLocalHeaderIsDamaged)
+{
+    enum class Layout { BytesInFront, OffsetsCountingThem, BytesBeforeTheDirectory };
+    struct Row {
+        const char* label;
+        size_t damaged; // the byte of the first local header changed
+        Layout layout;
+    };
+    const Row rows[] = {
+        {"its time damaged", 10, Layout::BytesInFront},
+        {"its CRC damaged", 14, Layout::BytesInFront},
+        {"its compressed size damaged", 18, Layout::BytesInFront},
+        {"the offsets counting the bytes in front", 14, Layout::OffsetsCountingThem},
+        {"as many bytes before the directory as the first entry takes", 14,
+         Layout::BytesBeforeTheDirectory},
+    };
+    const EntryList entries{
+        {"f.txt", SampleData(700, 3)}, {"d/a.txt", SampleData(5000, 5)}, {"b.txt", "bee"}};
+    std::vector<HandEntry> hand;
+    for (const auto& [name, data] : entries)
+        hand.push_back(DeflatedEntry(name, data));
+    const std::string sound = BuildArchive(hand);
+    const size_t end = sound.size() - 22;
+    const size_t directory = LittleEndianAt(sound, end + 16, 4);
+    // The first entry's bytes: the second's local header offset.
+    const size_t firstLength =
+        LittleEndianAt(sound, directory + 46 + LittleEndianAt(sound, directory + 28, 2) + 42, 4);
+    const std::string stub = "STUBSTUBSTUB";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::string archive = sound;
+        size_t shift = 0;
+        std::vector<std::string> opened;
+        switch (row.layout) {
+        case Layout::BytesInFront:
+            archive = stub + archive;
+            shift = stub.size();
+            opened = {"12 bytes lie before the first entry \"f.txt\"; the entries' offsets were "
+                      "moved by as many"};
+            break;
+        case Layout::OffsetsCountingThem: {
+            size_t central = directory;
+            for (size_t i = 0; i < entries.size(); ++i) {
+                archive.replace(
+                    central + 42, 4,
+                    LittleEndian(LittleEndianAt(archive, central + 42, 4) + stub.size(), 4));
+                central += 46 + LittleEndianAt(archive, central + 28, 2);
+            }
+            archive.replace(end + 16, 4, LittleEndian(directory + stub.size(), 4));
+            archive = stub + archive;
+            shift = stub.size();
+            break;
+        }
+        case Layout::BytesBeforeTheDirectory:
+            archive.insert(directory, std::string(firstLength, 'J'));
+            opened = {"the end record puts the central directory at offset " +
+                      std::to_string(directory) + ", it lies at " +
+                      std::to_string(directory + firstLength) + "; it was read where it lies"};
+            break;
+        }
+        archive[shift + row.damaged] = static_cast<char>(archive[shift + row.damaged] ^ 0x5A);
+        TZVMemoryStream stream(std::vector<uint8_t>(archive.begin(), archive.end()));
+        TZipVault vault;
+        vault.OpenZipStream(stream);
+        EXPECT_EQ(vault.Entry(0).LocalHeaderOffset(), shift);
+        EXPECT_EQ(vault.Warnings(), opened);
+        EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(entries));
+        const std::vector<std::string> warnings = vault.Warnings();
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+            return w.rfind("\"f.txt\": ", 0) == 0;
+        })) << ::testing::PrintToString(warnings);
+        vault.CloseZip();
+    }
+}
+
 TEST(ZipReading, MaskSelection)
 {
     vxtest::TempDir dir;

@@ -141,9 +141,12 @@ const std::map<std::string, std::string> kSmallEntries{
 // place, leaving the folder, with a drive, a folder name for data, too
 // long). What may be renamed still is: an entry to its own name in another
 // case, to a name of exactly as many bytes as a header holds, a folder to
-// another folder name. An entry added and renamed in one update is refused
-// a folder name while it has data, as an entry read is; a file added with
-// AddFiles is refused a drive-letter name as an entry from a buffer is.
+// another folder name. A folder renamed to a name without the "/" keeps it,
+// as a folder added from the disk gets it: other readers take an entry for
+// a folder by that "/" alone. An entry added and renamed in one update is
+// refused a folder name while it has data, as an entry read is; a file
+// added with AddFiles is refused a drive-letter name as an entry from a
+// buffer is.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
@@ -155,6 +158,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         std::string added = "added"; // the data of an added entry
         std::string thenTo = "";     // the added entry's name after a rename
         bool fromFile = false;       // added from a file by AddFiles
+        std::string becomes = "";    // the name a made rename gives, where not `to`
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -207,6 +211,10 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"its own name in another case", "b.txt", "B.TXT", 0, ""},
         {"a name of 65535 bytes", "b.txt", Repeated("n", 65535), 0, ""},
         {"a folder to another folder name", "dir/", "other/", 0, ""},
+        {"a folder to a name without \"/\"", "dir/", "other", 0, "", "", "", false, "other/"},
+        {"a folder to its own name without \"/\"", "dir/", "DIR", 0, "", "", "", false, "DIR/"},
+        {"a folder to a file's name without \"/\"", "dir/", "a.txt", kErrEntryNameTaken,
+         "\"a.txt/\""},
     };
     vxtest::TempDir dir;
     const std::string original = SmallArchive(dir);
@@ -219,11 +227,14 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
+            const std::string made = !row.becomes.empty()                      ? row.becomes
+                                     : row.from.empty() && !row.thenTo.empty() ? row.thenTo
+                                                                               : row.to;
             if (row.from.empty()) {
-                expected[row.thenTo.empty() ? row.to : row.thenTo] = row.added;
+                expected[made] = row.added;
             } else {
-                expected[row.to] = expected[row.from];
                 expected.erase(row.from);
+                expected[made] = kSmallEntries.at(row.from);
             }
             EXPECT_EQ(outcome.entries, expected);
             // The system's reader stops at names far longer than a path.
@@ -617,8 +628,13 @@ TEST(ZipUpdateFaults, ARenameIntoADeletedNameInOneUpdateKeepsEveryEntrysData)
 // An end record whose entry count is wrong, 0 included, or a Zip64 count
 // that does not fit in 32 bits hides no entry: the entries are read while
 // central headers follow, the count is named in a warning, and an add
-// afterwards keeps every entry and writes a count that is right.
-TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
+// afterwards keeps every entry and writes a count that is right. So does a
+// directory that is rebuilt from the local headers (its end record cut, a
+// central signature broken, a count of 65535 without a Zip64 record): the
+// add writes the entries, then one directory and one end record, as a
+// reader walking the archive from the front finds them, with nothing of the
+// damaged directory left between them.
+TEST(ZipUpdateFaults, AWrongEntryCountOrALostDirectoryHidesNoEntryFromReadingOrAnUpdate)
 {
     struct Row {
         const char* label;
@@ -664,6 +680,22 @@ TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
         {"a Zip64 count of 2^40",
          [](std::string archive) { return WithZip64End(archive, uint64_t{1} << 40); },
          "the end record's entry count is 1099511627776, the central directory holds 2 entries"},
+        {"a count of 65535 without a Zip64 record",
+         [](std::string archive) {
+             SetU16At(archive, archive.size() - 22 + 8, 0xFFFF);
+             SetU16At(archive, archive.size() - 22 + 10, 0xFFFF);
+             return archive;
+         },
+         "the end record counts 65535 entries and there is no Zip64 record"},
+        {"the end record cut off",
+         [](std::string archive) { return archive.substr(0, archive.size() - 22); },
+         "no end of central directory record"},
+        {"the second central signature broken",
+         [](std::string archive) {
+             archive[archive.rfind(std::string("PK\x01\x02", 4)) + 3] = 0;
+             return archive;
+         },
+         "the central directory cannot be read after entry \"a.txt\""},
     };
     const std::map<std::string, std::string> before{{"a.txt", "alpha"}, {"c.txt", "charlie"}};
     const std::string sound =
@@ -685,6 +717,7 @@ TEST(ZipUpdateFaults, AWrongEntryCountHidesNoEntryFromReadingOrAnUpdate)
             vault.AddFromBuffer("new.txt", "added");
             vault.CloseZip();
         }
+        EXPECT_EQ(LayoutFaults(ReadFile(archive)), std::vector<std::string>{});
         std::map<std::string, std::string> after = before;
         after["new.txt"] = "added";
         EXPECT_EQ(EntriesOf(archive), after);
@@ -814,74 +847,6 @@ TEST(ZipUpdateFaults, AnUpdateAfterBytesBeforeTheFirstEntryKeepsTheFolderEntries
 }
 
 namespace {
-
-std::string LittleEndian(uint64_t value, size_t bytes)
-{
-    std::string text;
-    for (size_t i = 0; i < bytes; ++i)
-        text += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return text;
-}
-
-uint64_t LittleEndianAt(const std::string& bytes, size_t at, size_t count)
-{
-    uint64_t value = 0;
-    for (size_t i = count; i-- > 0;)
-        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
-    return value;
-}
-
-// What is wrong with the layout of an archive without Zip64 records or
-// comments, as a reader that walks it from the start sees it: each entry in
-// central-directory order must be its local header, name, extra field and
-// data, then a data descriptor (signed or not, of 8-byte sizes after a
-// local Zip64 block) holding the central CRC and sizes exactly where the
-// local flags announce one, and the next entry or the directory right
-// behind; the local and central flags must agree on the descriptor.
-std::vector<std::string> LayoutFaults(const std::string& archive)
-{
-    std::vector<std::string> faults;
-    const size_t end = archive.size() - 22;
-    const size_t count = LittleEndianAt(archive, end + 10, 2);
-    const size_t directory = LittleEndianAt(archive, end + 16, 4);
-    size_t central = directory;
-    size_t expectedAt = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const std::string name(archive, central + 46, LittleEndianAt(archive, central + 28, 2));
-        const uint64_t flags = LittleEndianAt(archive, central + 8, 2);
-        const uint64_t crc = LittleEndianAt(archive, central + 16, 4);
-        const uint64_t compressed = LittleEndianAt(archive, central + 20, 4);
-        const uint64_t size = LittleEndianAt(archive, central + 24, 4);
-        const size_t local = LittleEndianAt(archive, central + 42, 4);
-        central += 46 + name.size() + LittleEndianAt(archive, central + 30, 2) +
-                   LittleEndianAt(archive, central + 32, 2);
-        if (local != expectedAt)
-            faults.push_back(name + ": local header at " + std::to_string(local) + ", not " +
-                             std::to_string(expectedAt));
-        const uint64_t localFlags = LittleEndianAt(archive, local + 6, 2);
-        if ((localFlags & 8) != (flags & 8))
-            faults.push_back(name + ": local and central flags differ on the descriptor");
-        const size_t extraLength = LittleEndianAt(archive, local + 28, 2);
-        const std::string extra(archive, local + 30 + LittleEndianAt(archive, local + 26, 2),
-                                extraLength);
-        size_t at = local + 30 + LittleEndianAt(archive, local + 26, 2) + extraLength + compressed;
-        if (localFlags & 8) {
-            const bool wide = extra.size() >= 2 && LittleEndianAt(extra, 0, 2) == 1;
-            if (LittleEndianAt(archive, at, 4) == 0x08074B50)
-                at += 4;
-            if (LittleEndianAt(archive, at, 4) != crc ||
-                LittleEndianAt(archive, at + 4, wide ? 8 : 4) != compressed ||
-                LittleEndianAt(archive, at + (wide ? 12 : 8), wide ? 8 : 4) != size)
-                faults.push_back(name + ": the descriptor does not hold the central values");
-            at += wide ? 20 : 12;
-        }
-        expectedAt = at;
-    }
-    if (expectedAt != directory)
-        faults.push_back("the directory at " + std::to_string(directory) + ", not " +
-                         std::to_string(expectedAt));
-    return faults;
-}
 
 // A data descriptor of the entry: its signature (when `signed_`), CRC and
 // sizes, of 8 bytes each when `wide`.

@@ -1,7 +1,8 @@
 // Seeded random sequences of deletes, renames, adds and replaces over a few
 // entries with neighbouring, case-twin, folder and "./" names, committed in
 // one or more updates, each commit checked against a model of what it
-// should leave, and each archive also after a repair.
+// should leave, and each archive also after a repair, with an add behind
+// it walked from the front.
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,28 @@ using namespace ziptest;
 
 namespace {
 
-// The names the operations choose from: neighbours, case twins, folders,
-// names below folders and files, and names with "./".
-const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",   "b.txt",   "./b.txt", "B.txt",
-                              "c.bin",   "./c.bin", "d/",      "D/",      "d",       "d/x.txt",
-                              "d/X.TXT", "e/",      "a.txt/y", "new.txt", "n/m.txt"};
+// The names the operations choose from: neighbours, case twins (Greek ones
+// among them: small, capital and final sigma), folders, names below folders
+// and files, and names with "./".
+const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",        "b.txt",        "./b.txt",
+                              "B.txt",   "c.bin",   "./c.bin",      "d/",           "D/",
+                              "d",       "d/x.txt", "d/X.TXT",      "e/",           "a.txt/y",
+                              "new.txt", "n/m.txt", "\xCF\x83.txt", "\xCE\xA3.TXT", "\xCF\x82.txt"};
 
+bool IsFolderName(const std::string& name)
+{
+    return !name.empty() && name.back() == '/';
+}
+
+// The name as names compare: ASCII letters in lower case, and the capital
+// and final sigma as the small one.
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* sigma : {"\xCE\xA3", "\xCF\x82"})
+        for (size_t at = text.find(sigma); at != std::string::npos; at = text.find(sigma, at))
+            text.replace(at, 2, "\xCF\x83");
     return text;
 }
 
@@ -92,32 +105,40 @@ public:
     Sequence(uint32_t seed, const std::string& archive) : random_(seed), archive_(archive) {}
 
     // A random archive of some of "a.txt", "b.txt", "c.bin", "d/" and
-    // "d/x.txt", some stored and some deflated, some empty.
+    // "d/x.txt", some stored and some deflated, some empty, some files
+    // streamed (their CRC and sizes in a data descriptor).
     void Start()
     {
         std::vector<HandEntry> hand;
         for (const char* name : {"a.txt", "b.txt", "d/", "d/x.txt", "c.bin"}) {
             if (Pick(3) == 0)
                 continue;
-            const std::string data = std::string(name).back() == '/' ? "" : Data();
+            const bool folder = IsFolderName(name);
+            const std::string data = folder ? "" : Data();
             hand.push_back(Pick(2) == 0 ? StoredEntry(name, data) : DeflatedEntry(name, data));
-            if (std::string(name).back() == '/')
+            if (folder)
                 hand.back().externalAttributes = 0x10;
+            else if (Pick(4) == 0)
+                hand.back() = Streamed(hand.back());
             model_.emplace_back(name, data);
         }
         WriteFile(archive_, BuildArchive(hand));
     }
 
     // One update of 1 to 4 random operations; each is made or refused, the
-    // model following what was made.
-    void Update(TZipVault& vault)
+    // model following what was made. With `leftPending` the update is not
+    // ended, for the archive's close to commit it.
+    void Update(TZipVault& vault, bool leftPending)
     {
         vault.BeginUpdate();
         for (uint32_t count = 1 + Pick(4); count > 0; --count) {
             Operate(vault);
             EXPECT_EQ(Names(vault), Names(model_)) << log_;
         }
-        vault.EndUpdate();
+        if (leftPending)
+            log_ += "committed at the close; ";
+        else
+            vault.EndUpdate();
     }
 
     const EntryList& Model() const { return model_; }
@@ -165,7 +186,9 @@ private:
                 const std::string to = NewName();
                 log_ += "rename " + name + " to " + to + "; ";
                 vault.RenameEntry(name, to);
-                model_[static_cast<size_t>(IndexOfName(model_, name))].first = to;
+                // A folder keeps the "/" of its name.
+                std::string& renamed = model_[static_cast<size_t>(IndexOfName(model_, name))].first;
+                renamed = IsFolderName(renamed) && !IsFolderName(to) ? to + "/" : to;
             } else {
                 // An add of a name the archive holds replaces that entry.
                 const std::string data = Data();
@@ -201,15 +224,30 @@ private:
     std::string log_;
 };
 
-// The archive damaged by a repair's kind: bytes before it (where its first
-// entry holds data), both entry counts 0, or its end record cut off.
-enum class Damage { Stub, CountZero, EndRecordCut };
+// The archive damaged by a repair's kind: bytes before it (also with a
+// damaged field in its first local header), both entry counts 0, its end
+// record cut off, or its first central header's signature broken (the last
+// two rebuild the directory from the local headers).
+enum class Damage {
+    Stub,
+    StubAndFirstLocalHeaderDamaged,
+    CountZero,
+    EndRecordCut,
+    CentralSignatureBroken
+};
+
+const std::string kStub = "MZ stub bytes in front of the archive, 41 of them.";
 
 std::string Damaged(const std::string& archive, Damage damage)
 {
     switch (damage) {
     case Damage::Stub:
-        return "MZ stub bytes in front of the archive, 41 of them." + archive;
+        return kStub + archive;
+    case Damage::StubAndFirstLocalHeaderDamaged: {
+        std::string bytes = archive;
+        bytes[10] = static_cast<char>(bytes[10] ^ 0x5A); // the first local header's time
+        return kStub + bytes;
+    }
     case Damage::CountZero: {
         std::string bytes = archive;
         for (size_t at : {bytes.size() - 22 + 8, bytes.size() - 22 + 10})
@@ -218,12 +256,18 @@ std::string Damaged(const std::string& archive, Damage damage)
     }
     case Damage::EndRecordCut:
         return archive.substr(0, archive.size() - 22);
+    case Damage::CentralSignatureBroken: {
+        std::string bytes = archive;
+        bytes[LittleEndianAt(bytes, bytes.size() - 22 + 16, 4) + 3] = '\0';
+        return bytes;
+    }
     }
     return archive;
 }
 
 // The repaired archive reads the model's entries, and an entry added to it
-// keeps them all.
+// keeps them all and leaves an archive a reader walks from the front: its
+// entries, then one directory and one end record.
 void CheckRepair(const std::string& archive, Damage damage, const EntryList& model)
 {
     const std::string bytes = Damaged(archive, damage);
@@ -236,6 +280,10 @@ void CheckRepair(const std::string& archive, Damage damage, const EntryList& mod
     vault.AddFromBuffer(added.back().first, added.back().second);
     EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(added));
     vault.CloseZip();
+    const bool stub = damage == Damage::Stub || damage == Damage::StubAndFirstLocalHeaderDamaged;
+    EXPECT_EQ(LayoutFaults(std::string(stream.Bytes().begin(), stream.Bytes().end()),
+                           stub ? kStub.size() : 0),
+              std::vector<std::string>{});
 }
 
 uint32_t FromEnvironment(const char* name, uint32_t fallback)
@@ -246,11 +294,14 @@ uint32_t FromEnvironment(const char* name, uint32_t fallback)
 
 } // namespace
 
-// After each commit of a sequence the archive holds exactly the entries the
-// model says, in order and with their bytes, none of them a folder holding
-// data or extracted where another is, and the system's test passes; after a
-// stub in front, a count of 0 or a cut end record the component reads the
-// same entries, and an add keeps them all.
+// After each commit of a sequence (by EndUpdate, or by the close of an
+// update left pending) the archive holds exactly the entries the model
+// says, in order and with their bytes, none of them a folder holding data
+// or extracted where another is, and the system's test passes; after a stub
+// in front (also of a damaged first local header), a count of 0, a cut end
+// record or a broken central signature the component reads the same
+// entries, and an add keeps them all in an archive that walks cleanly from
+// the front.
 // VX_ZIP_SEQUENCE_SEED and VX_ZIP_SEQUENCES choose other sequences.
 TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
 {
@@ -269,8 +320,11 @@ TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
                 TZipVault vault;
                 vault.FileName = archive;
                 vault.OpenZip();
+                const bool leftPending = sequence.Pick(4) == 0;
                 try {
-                    sequence.Update(vault);
+                    sequence.Update(vault, leftPending);
+                    if (leftPending)
+                        vault.CloseZip();
                 } catch (const EZVException& error) {
                     ADD_FAILURE() << "the commit failed: " << error.what();
                 }
@@ -292,12 +346,12 @@ TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
                     << sequence.Log() << Output("unzip -t " + Quote(archive) + " 2>&1");
             }
             const std::string bytes = ReadFile(archive);
-            for (const Damage damage : {Damage::Stub, Damage::CountZero, Damage::EndRecordCut}) {
+            for (const Damage damage :
+                 {Damage::Stub, Damage::StubAndFirstLocalHeaderDamaged, Damage::CountZero,
+                  Damage::EndRecordCut, Damage::CentralSignatureBroken}) {
                 // An archive without entries has no local header to be
-                // rebuilt from.
-                if (damage == Damage::EndRecordCut && model.empty())
-                    continue;
-                if (damage == Damage::Stub && model.empty())
+                // rebuilt from, nor a central one to break.
+                if (damage != Damage::CountZero && model.empty())
                     continue;
                 SCOPED_TRACE("repaired after damage " + std::to_string(static_cast<int>(damage)));
                 CheckRepair(bytes, damage, model);

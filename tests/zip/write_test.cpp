@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -358,6 +360,67 @@ TEST(ZipWriting, SplitVolumesRoundTrip)
                         Quote(dir.file("joined.zip"))),
                   0);
         EXPECT_TRUE(UnzipTests(dir.file("joined.zip"), "split"));
+    }
+}
+
+// A new split archive is written by one commit. A second commit is refused
+// (error 52) with the set as the first one wrote it, also after a first
+// that added nothing: written again, the set's first volume, which the
+// first commit gave the archive's name, would be overwritten by the last.
+// A first commit that was cancelled wrote nothing, and the next one writes
+// the set.
+TEST(ZipWriting, ANewSplitArchiveIsWrittenByOneCommit)
+{
+    struct Row {
+        const char* label;
+        EntryList first; // the entries the first commit adds
+        bool cancelled;  // the first commit is cancelled
+    };
+    const EntryList entries{{"one.bin", Noise(100000, 1)}, {"two.bin", Noise(70000, 2)}};
+    const Row rows[] = {
+        {"a first commit that added nothing", {}, false},
+        {"a first commit that added entries", entries, false},
+        {"a first commit that was cancelled", entries, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        vxtest::TempDir dir;
+        TZipVault vault;
+        vault.FileName = dir.file("set.zip");
+        vault.SetSpanningMode(TZVSpanningMode::smSplitting);
+        vault.SpanningOptions.AdvancedNaming = false;
+        vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
+        vault.SpanningOptions.SetCustomVolumeSize(65536);
+        vault.OpenZipMode(fmCreate);
+        vault.OnOverallProgress = [&](TZVBaseArchiver&, double, TZVProcessOperation,
+                                      TZVProgressPhase, bool& cancel) { cancel = row.cancelled; };
+        vault.BeginUpdate();
+        for (const auto& [name, data] : row.first)
+            vault.AddFromBuffer(name, data);
+        vault.EndUpdate();
+        vault.OnOverallProgress = nullptr;
+        std::map<std::string, std::string> written;
+        for (const auto& file : fs::directory_iterator(dir.path()))
+            written[file.path().filename().string()] = ReadFile(file.path().string());
+        try {
+            vault.BeginUpdate();
+            for (const auto& [name, data] : entries)
+                vault.AddFromBuffer(name, data);
+            vault.EndUpdate();
+            EXPECT_TRUE(row.cancelled) << "a second commit was made";
+        } catch (const EZVException& error) {
+            EXPECT_FALSE(row.cancelled) << error.what();
+            EXPECT_EQ(error.NativeError(), 52);
+        }
+        vault.CloseZip();
+        if (!row.cancelled) {
+            std::map<std::string, std::string> now;
+            for (const auto& file : fs::directory_iterator(dir.path()))
+                now[file.path().filename().string()] = ReadFile(file.path().string());
+            EXPECT_EQ(Digest(now), Digest(written));
+        }
+        EXPECT_EQ(ListDigest(EntryListOf(dir.file("set.zip"))),
+                  ListDigest(row.cancelled ? entries : row.first));
     }
 }
 

@@ -410,6 +410,81 @@ VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination
     return run;
 }
 
+std::string LittleEndian(uint64_t value, size_t bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes; ++i)
+        text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+uint64_t LittleEndianAt(const std::string& bytes, size_t at, size_t count)
+{
+    uint64_t value = 0;
+    for (size_t i = count; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+std::vector<std::string> LayoutFaults(const std::string& archive, size_t start)
+{
+    std::vector<std::string> faults;
+    if (archive.size() < start + 22)
+        return {"no room for an end record"};
+    const size_t end = archive.size() - 22;
+    if (LittleEndianAt(archive, end, 4) != 0x06054B50)
+        faults.push_back("no end record in the last 22 bytes");
+    const size_t count = LittleEndianAt(archive, end + 10, 2);
+    const size_t directory = LittleEndianAt(archive, end + 16, 4);
+    size_t central = directory;
+    size_t expectedAt = start;
+    for (size_t i = 0; i < count && central + 46 <= end; ++i) {
+        if (LittleEndianAt(archive, central, 4) != 0x02014B50)
+            faults.push_back("no central header at " + std::to_string(central));
+        const std::string name(archive, central + 46, LittleEndianAt(archive, central + 28, 2));
+        const uint64_t flags = LittleEndianAt(archive, central + 8, 2);
+        const uint64_t crc = LittleEndianAt(archive, central + 16, 4);
+        const uint64_t compressed = LittleEndianAt(archive, central + 20, 4);
+        const uint64_t size = LittleEndianAt(archive, central + 24, 4);
+        const size_t local = LittleEndianAt(archive, central + 42, 4);
+        central += 46 + name.size() + LittleEndianAt(archive, central + 30, 2) +
+                   LittleEndianAt(archive, central + 32, 2);
+        if (local != expectedAt)
+            faults.push_back(name + ": local header at " + std::to_string(local) + ", not " +
+                             std::to_string(expectedAt));
+        if (LittleEndianAt(archive, local, 4) != 0x04034B50)
+            faults.push_back(name + ": no local header signature at " + std::to_string(local));
+        const uint64_t localFlags = LittleEndianAt(archive, local + 6, 2);
+        if ((localFlags & 8) != (flags & 8))
+            faults.push_back(name + ": local and central flags differ on the descriptor");
+        const size_t extraLength = LittleEndianAt(archive, local + 28, 2);
+        const std::string extra(archive, local + 30 + LittleEndianAt(archive, local + 26, 2),
+                                extraLength);
+        size_t at = local + 30 + LittleEndianAt(archive, local + 26, 2) + extraLength + compressed;
+        if (localFlags & 8) {
+            const bool wide = extra.size() >= 2 && LittleEndianAt(extra, 0, 2) == 1;
+            if (LittleEndianAt(archive, at, 4) == 0x08074B50)
+                at += 4;
+            if (LittleEndianAt(archive, at, 4) != crc ||
+                LittleEndianAt(archive, at + 4, wide ? 8 : 4) != compressed ||
+                LittleEndianAt(archive, at + (wide ? 12 : 8), wide ? 8 : 4) != size)
+                faults.push_back(name + ": the descriptor does not hold the central values");
+            at += wide ? 20 : 12;
+        }
+        expectedAt = at;
+    }
+    if (expectedAt != directory)
+        faults.push_back("the directory at " + std::to_string(directory) + ", not " +
+                         std::to_string(expectedAt));
+    if (central != end)
+        faults.push_back("the directory's " + std::to_string(count) + " headers end at " +
+                         std::to_string(central) + ", the end record lies at " +
+                         std::to_string(end));
+    if (LittleEndianAt(archive, end + 12, 4) != central - directory)
+        faults.push_back("the end record's directory size is not the directory's");
+    return faults;
+}
+
 std::vector<int> AccessModesOn(const std::string& path)
 {
     std::vector<int> modes;

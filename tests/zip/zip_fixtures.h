@@ -114,6 +114,23 @@ struct NameFields {
 // comment, read from the bytes.
 std::vector<NameFields> NameFieldsOf(const std::string& archive);
 
+// A number as `bytes` little-endian bytes, and the number those `count`
+// bytes at `at` hold.
+std::string LittleEndian(uint64_t value, size_t bytes);
+uint64_t LittleEndianAt(const std::string& bytes, size_t at, size_t count);
+
+// What is wrong with the layout of an archive without Zip64 records or
+// comment, as a reader that walks it from the front sees it: from `start`
+// (the end of the bytes in front of the archive) each entry in
+// central-directory order must be its local header, name, extra field and
+// data, then a data descriptor (signed or not, of 8-byte sizes after a
+// local Zip64 block) holding the central CRC and sizes exactly where the
+// local flags announce one, and the next entry or the directory right
+// behind; the local and central flags must agree on the descriptor. The
+// directory's headers follow one another, and the one end record follows
+// the last of them: nothing lies between or around them.
+std::vector<std::string> LayoutFaults(const std::string& archive, size_t start = 0);
+
 // What the command-line extractor (from VX_BIN_DIR) did with an archive.
 struct VxUnzipRun {
     int status;

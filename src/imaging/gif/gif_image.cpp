@@ -150,21 +150,27 @@ void TGIFImage::ReadImages(TStream& stream)
 {
     int64_t size = stream.Size();
     uint8_t value = 0;
-    auto skipZeros = [&]() {
-        do {
-            if (!TryReadByte(stream, value))
-                return false;
-        } while (value == 0);
-        return true;
-    };
-    if (!skipZeros())
-        return;
     // Every frame with pixels is decoded into memory and shown as one
     // screen-sized picture: both sums are bounded (see MaxPictureTotalPixels).
     const int64_t screen = int64_t(Width()) * Height();
     int64_t decoded = 0;
     int64_t composed = 0;
     int64_t withPixels = 0;
+    // A file may end without its trailer after its last image; one that
+    // ends so before any image was cut short.
+    auto skipZeros = [&]() {
+        do {
+            if (!TryReadByte(stream, value)) {
+                if (withPixels == 0)
+                    RaiseGIFError(std::string(gifmsg::PrematureEnd) +
+                                  ": the file ends before any image, without a trailer");
+                return false;
+            }
+        } while (value == 0);
+        return true;
+    };
+    if (!skipZeros())
+        return;
     while (value != bsTrailer) {
         stream.Seek(-1, TSeekOrigin::soCurrent);
         if (value != bsExtensionIntroducer && value != bsImageDescriptor) {

@@ -626,8 +626,11 @@ TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
 
 // A graphic control block announces the image that follows it: a file that
 // ends there was cut, as one cut inside the image's descriptor, and is
-// refused. Other blocks after the last image, or a graphic control block
-// before the trailer, are kept as a frame without pixels.
+// refused; so is one that ends before any image without a trailer (the
+// header alone, or with zero bytes or a comment behind it). Other blocks
+// after the last image, or a graphic control block before the trailer, are
+// kept as a frame without pixels, and a header closed by the trailer is a
+// picture without frames.
 TEST(GifBlockReader, AFileEndingWhereAnnouncedImageShouldStartIsRefused)
 {
     const std::vector<uint8_t> control = {0x21, 0xF9, 4, 0, 0, 0, 0, 0};
@@ -656,6 +659,11 @@ TEST(GifBlockReader, AFileEndingWhereAnnouncedImageShouldStartIsRefused)
         {"cut inside the descriptor", join({frame, control, descriptorStart}), true, 0},
         {"a comment after the image", join({frame, comment}), false, 2},
         {"a control block before the trailer", join({frame, control, {0x3B}}), false, 2},
+        {"the header alone", header, true, 0},
+        {"the header and zero bytes", join({header, {0, 0}}), true, 0},
+        {"the header and a comment", join({header, comment}), true, 0},
+        {"the header and the trailer", join({header, {0x3B}}), false, 0},
+        {"the header, a comment and the trailer", join({header, comment, {0x3B}}), false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gif_test_images.h"
@@ -138,26 +139,35 @@ TEST(VxGifRgb, AScreenWithoutPixelsIsRefusedWithItsSize)
 }
 
 // A file that ends right after a frame's graphic control block was cut
-// before the frame's image: both modes refuse it with the reason, write
+// before the frame's image, and one that ends after its header without a
+// trailer before any image: both modes refuse them with the reason, write
 // nothing and fail.
-TEST(VxGifRgb, AFileCutAfterAFramesControlBlockIsRefused)
+TEST(VxGifRgb, AFileCutBeforeAFramesImageIsRefused)
 {
     const char* bin = std::getenv("VX_BIN_DIR");
     const std::string program = std::string(bin ? bin : ".") + "/vx-gif";
-    std::string gif = ScreenGif(2, 2, 0, 0, 0);
-    gif.pop_back(); // the trailer
-    gif += std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);
-    for (const char* mode : {"rgb", "decode"}) {
-        SCOPED_TRACE(mode);
-        vxtest::TempDir dir;
-        vxtest::WriteTextFile(dir.file("in.gif"), gif);
-        const std::string command = program + " " + mode + " " + dir.file("in.gif") + " " +
-                                    dir.file("out") + " > " + dir.file("said") + " 2>&1";
-        const int status = std::system(command.c_str());
-        const std::string said = vxtest::ReadTextFile(dir.file("said"));
-        EXPECT_NE(status, 0) << said;
-        EXPECT_EQ(said.rfind("vx-gif: " + dir.file("in.gif") + ": Premature end of data: ", 0), 0u)
-            << said;
-        EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+    std::string cutAfterControl = ScreenGif(2, 2, 0, 0, 0);
+    cutAfterControl.pop_back(); // the trailer
+    std::string headerAlone = cutAfterControl;
+    cutAfterControl += std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut after a frame's control block", cutAfterControl},
+        {"the header alone", headerAlone},
+    };
+    for (const auto& [label, gif] : cases) {
+        for (const char* mode : {"rgb", "decode"}) {
+            SCOPED_TRACE(std::string(label) + ", " + mode);
+            vxtest::TempDir dir;
+            vxtest::WriteTextFile(dir.file("in.gif"), gif);
+            const std::string command = program + " " + mode + " " + dir.file("in.gif") + " " +
+                                        dir.file("out") + " > " + dir.file("said") + " 2>&1";
+            const int status = std::system(command.c_str());
+            const std::string said = vxtest::ReadTextFile(dir.file("said"));
+            EXPECT_NE(status, 0) << said;
+            EXPECT_EQ(said.rfind("vx-gif: " + dir.file("in.gif") + ": Premature end of data: ", 0),
+                      0u)
+                << said;
+            EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+        }
     }
 }

@@ -647,7 +647,7 @@ TEST_F(SavedGameTest, ANameOnDiskInBothSpellingsListsAndLoadsBothSaves)
         auto loaded = TWorld::Create();
         LoadSavedGame(*loaded, folder.path(), c.listed);
         EXPECT_EQ(loaded->GameState.Cash, c.cash);
-        EXPECT_EQ(loaded->Run.LoadedSaveName, c.onDisk);
+        EXPECT_EQ(loaded->Run.LoadedSave.Name, c.onDisk);
     }
 }
 

@@ -73,7 +73,7 @@ protected:
              {"Acme 1982 week 52.sav", "Acme 1983 week 52.sav"}},
             {"autosave",
              [](Saving& t) { NextWeek(t.W(), true); },
-             {"Acme 1980 week 01 game 0000002A autosave.sav"}},
+             {"Acme game 0000002A autosave.sav"}},
         };
     }
     // An empty saves folder, and a game of the name in play with nothing
@@ -147,7 +147,8 @@ TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
     W().Run.GameName = NewGameName(W());
     EXPECT_EQ(NewGameName(W()), W().Run.GameName);
     EXPECT_EQ(W().Run.GameName.rfind("Acme 1980 week 01 game ", 0), 0u) << W().Run.GameName;
-    const std::string first = W().Run.GameName + " autosave.sav";
+    const std::string first = AutoSaveGameName(W());
+    EXPECT_EQ(first, "Acme " + W().Run.GameName.substr(18) + " autosave.sav");
     SetDate(1982, 52);
     NextWeek(W(), true);
 
@@ -155,7 +156,7 @@ TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
     SetDate(1980, 1);
     Hire(2, "Someone New", 1, 0);
     W().Run.GameName = NewGameName(W());
-    const std::string second = W().Run.GameName + " autosave.sav";
+    const std::string second = AutoSaveGameName(W());
     ASSERT_NE(second, first);
     SetDate(1981, 52);
     NextWeek(W(), true);
@@ -170,19 +171,25 @@ TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
 // autosave writes over that game's own file. A save made before games had
 // names gets one from its company, date and CRC-32: the same at every load,
 // another for another save. A name read back is made fit for a file name.
+// The autosave's name is the company's and the game's number, or the
+// game's whole name where it has no number.
 TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
 {
     const struct {
         const char* what;
         std::string firstLine; // of the check file, "" as written
         std::string name;      // "" for one made for an old save
+        std::string autosave;  // "" for "Acme game <its number> autosave.sav"
     } cases[] = {
-        {"saved with its name", "", "Acme 1980 week 01 game 0000002A"},
-        {"saved by an older build", "Vexmora III saved game", ""},
-        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", ".._.._x_y"},
+        {"saved with its name", "", "Acme 1980 week 01 game 0000002A", ""},
+        {"saved by an older build", "Vexmora III saved game", "", ""},
+        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", ".._.._x_y",
+         "Acme .._.._x_y autosave.sav"},
         {"a name of signs other systems refuse", "Vexmora III saved game: a\\b:c*d?\"<>|\te",
-         "a_b_c_d______e"},
-        {"an empty name", "Vexmora III saved game: ", ""},
+         "a_b_c_d______e", "Acme a_b_c_d______e autosave.sav"},
+        {"a name of bytes the code page leaves unassigned",
+         "Vexmora III saved game: A\x81\x8D\x8F\x90\x9DZ", "A_____Z", "Acme A_____Z autosave.sav"},
+        {"an empty name", "Vexmora III saved game: ", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,7 +220,9 @@ TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
         }
         // The loaded game's autosave is its own game's file.
         W().Run.GameName = name;
-        EXPECT_EQ(AutoSaveGameName(W()), name + " autosave.sav");
+        EXPECT_EQ(AutoSaveGameName(W()),
+                  c.autosave.empty() ? "Acme " + name.substr(name.rfind("game ")) + " autosave.sav"
+                                     : c.autosave);
     }
 }
 
@@ -305,7 +314,7 @@ TEST_F(Saving, AGameSavedTwiceInAWeekWritesOverOnlyItsOwnSave)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(SavedGamesFolder());
-        W().Run.OwnSaveName.clear();
+        W().Run.OwnSave = {};
         SetDate(1994, 7);
         S().Cash = 1000;
         ASSERT_TRUE(SaveGameNow(W(), W().Run.Inbox).Ok);
@@ -354,55 +363,121 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
 // Autosaves into one folder: an autosave writes over a save of its game
 // under its name (its autosave of an earlier year or session, or the one it
 // was loaded from) and over no other game's save whose name comes out as
-// the same file name; it takes a name of its own then, and keeps it.
-TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
+// the same file name, nor over one of its own game of a later date (the
+// game loaded from an earlier save, looking back); it takes a name of its
+// own then, keeps it, and the notice names it. The game's autosave under
+// the name builds before wrote (its founding date in it) is its autosave
+// too: the new one stands in for it, unless it holds a later date.
+TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
 {
     const std::string gameName = "Acme 1980 week 01 game 0000002A";
-    const std::string autosave = gameName + " autosave.sav";
-    const std::string second = gameName + " autosave 2.sav";
+    const std::string autosave = "Acme game 0000002A autosave.sav";
+    const std::string second = "Acme game 0000002A autosave 2.sav";
+    const std::string old = gameName + " autosave.sav";
     const struct {
         const char* what;
-        const char* other; // the game of a save written under the autosave's name
-        bool otherBefore;  // that save was there before this game's first autosave
-        bool loaded;       // this game was loaded from its autosave
+        const char* other;   // the game of a save there before or after the first autosave
+        int32_t otherYear;   // the year whose end that save holds
+        std::string otherAt; // its file
+        bool otherBefore;    // there before this game's first autosave
+        bool loaded;         // this game was loaded from its autosave
         std::vector<std::string> files;
         std::string mine; // the file of this game's last autosave
     } cases[] = {
-        {"this game's own autosave", nullptr, false, false, {autosave}, autosave},
-        {"the autosave the game was loaded from", nullptr, false, true, {autosave}, autosave},
-        {"its autosave of another session, loaded from a save of its own since",
-         "Acme 1980 week 01 game 0000002A",
+        {"this game's own autosave", nullptr, 0, "", false, false, {autosave}, autosave},
+        {"the autosave the game was loaded from",
+         nullptr,
+         0,
+         "",
+         false,
+         true,
+         {autosave},
+         autosave},
+        {"its autosave of an earlier year, loaded from a save of its own since",
+         gameName.c_str(),
+         1981,
+         autosave,
          true,
          false,
          {autosave},
          autosave},
         {"another game's save under the autosave's name",
          "Acme 1980 week 01 game 0000002B",
+         1981,
+         autosave,
          true,
          false,
          {autosave, second},
          second},
         {"its own autosave written over by another game's since",
          "Acme 1980 week 01 game 0000002B",
+         1981,
+         autosave,
          false,
          false,
          {autosave, second},
          second},
+        {"its autosave of a later year, the game loaded from an earlier save",
+         gameName.c_str(),
+         1990,
+         autosave,
+         true,
+         false,
+         {autosave, second},
+         second},
+        // At 1983 the later one holds the date of the game's own: the game
+        // keeps writing its own instead.
+        {"its autosave of the second year end, the game loaded from an earlier save",
+         gameName.c_str(),
+         1983,
+         autosave,
+         true,
+         false,
+         {autosave, second},
+         second},
+        {"its autosave under the old name of an earlier year",
+         gameName.c_str(),
+         1981,
+         old,
+         true,
+         false,
+         {autosave},
+         autosave},
+        {"its autosave under the old name of a later year",
+         gameName.c_str(),
+         1990,
+         old,
+         true,
+         false,
+         {old, autosave},
+         autosave},
+        {"another game's autosave under this game's old name",
+         "Acme 1980 week 01 game 0000002B",
+         1981,
+         old,
+         true,
+         false,
+         {old, autosave},
+         autosave},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         NewRunOf(gameName);
-        const bool otherGame = c.other != nullptr && c.other != gameName;
+        const bool otherKept =
+            std::find(c.files.begin(), c.files.end(), c.otherAt) != c.files.end() &&
+            c.otherAt != c.mine;
         std::string otherBytes;
-        // Another program's save of the game named under the autosave's
-        // name (the program or its build may not know this session's).
+        // Another program's save of the game named under the name (the
+        // program or its build may not know this session's).
         auto otherSaves = [&] {
             auto other = TWorld::Create();
             other->GameState.CompanyName = "Acme";
             other->GameState.Cash = 777;
+            other->GameState.SavedYear = c.otherYear;
+            other->GameState.SavedWeek = 52;
             other->Run.GameName = c.other;
-            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), autosave);
-            ASSERT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, otherBytes));
+            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), c.otherAt);
+            ASSERT_TRUE(ReadWholeFile(SavedGamesFolder() + c.otherAt, otherBytes));
         };
         if (c.other && c.otherBefore)
             otherSaves();
@@ -416,24 +491,25 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
         }
         if (c.other && !c.otherBefore)
             otherSaves();
-        SetDate(1983, 52);
-        S().Cash = 1983;
-        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
-        SetDate(1984, 52);
-        S().Cash = 1984;
-        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
-
-        EXPECT_EQ(W().Program.SaveGameName, c.mine);
+        for (const int32_t year : {1983, 1984}) {
+            SetDate(year, 52);
+            S().Cash = year;
+            ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
+            EXPECT_EQ(W().Program.SaveGameName, c.mine);
+            EXPECT_EQ(SavedGameNotice(W()), c.mine == autosave
+                                                ? "Game has been saved"
+                                                : "Game has been saved as \"" + c.mine + "\"");
+        }
         std::vector<std::string> files = c.files;
         std::sort(files.begin(), files.end());
         EXPECT_EQ(SavedFiles(), files);
         auto mine = TWorld::Create();
         LoadSavedGame(*mine, SavedGamesFolder(), c.mine);
         EXPECT_EQ(mine->GameState.Cash, 1984);
-        if (otherGame) {
+        if (otherKept) {
             std::string now;
-            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, now));
-            EXPECT_TRUE(now == otherBytes) << "the other game's save changed";
+            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + c.otherAt, now));
+            EXPECT_TRUE(now == otherBytes) << "the other save changed";
         }
     }
 }
@@ -446,9 +522,9 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
 TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
 {
     const std::string gameName = "Krak\xF3w 1980 week 01 game 0000002A";
-    const std::string oneByte = gameName + " autosave.sav";
+    const std::string oneByte = "Krak\xF3w game 0000002A autosave.sav";
     const std::string utf8 = CodePageToUtf8(oneByte);
-    const std::string utf8Second = CodePageToUtf8(gameName + " autosave 2.sav");
+    const std::string utf8Second = CodePageToUtf8("Krak\xF3w game 0000002A autosave 2.sav");
     const std::vector<std::string> suffixes = {"", ".tem", ".nfo", "_INbox.txt"};
     const struct {
         const char* what;
@@ -477,8 +553,10 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
             fs::rename(SavedGamesFolder() + utf8 + suffix, SavedGamesFolder() + oneByte + suffix);
         if (c.loadedFromIt)
             LoadSavedGame(W(), SavedGamesFolder(), oneByte);
-        if (c.saveFails) // a folder where the new save's inbox file goes
-            fs::create_directory(SavedGamesFolder() + utf8 + "_INbox.txt");
+        if (c.saveFails) { // a folder where the new save's inbox file is staged
+            fs::create_directory(SavedGamesFolder() + utf8 + "_INbox.txt~new");
+            vxtest::WriteTextFile(SavedGamesFolder() + utf8 + "_INbox.txt~new/inside", "x");
+        }
 
         SetDate(1983, 52);
         S().Cash = 1983;

@@ -99,7 +99,7 @@ TEST_F(YearEndAutosave, ALoadedGameWritesItAsAGamePlayedFromItsStartDoes)
         while (world->Run.CurrentYear == 1980 && !world->Run.TerminateRequested)
             PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
         EXPECT_EQ(world->Run.CurrentYear, 1981);
-        EXPECT_EQ(Autosaves(), std::vector<std::string>{world->Run.GameName + " autosave.sav"});
+        EXPECT_EQ(Autosaves(), std::vector<std::string>{AutoSaveGameName(*world)});
         InstallGameUi(nullptr);
     }
 }

@@ -21,6 +21,7 @@
 #include "model/file_helpers.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
+#include "support/fifo_guard.h"
 #include "turn_world_fixture.h"
 
 namespace {
@@ -76,14 +77,18 @@ protected:
              {"Acme game 0000002A autosave.sav"}},
         };
     }
-    // An empty saves folder, and a game of the name in play with nothing
-    // saved or loaded yet.
-    void NewRunOf(const std::string& gameName)
+    // A game of the name in play with nothing saved or loaded yet.
+    void NewSessionOf(const std::string& gameName)
     {
-        fs::remove_all(SavedGamesFolder());
         W().Run = TGameRun{};
         W().Run.Phase = TGamePhase::Playing;
         W().Run.GameName = gameName;
+    }
+    // The same with an empty saves folder.
+    void NewRunOf(const std::string& gameName)
+    {
+        fs::remove_all(SavedGamesFolder());
+        NewSessionOf(gameName);
     }
     static std::vector<std::string> SavedFiles()
     {
@@ -577,6 +582,220 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
             LoadSavedGame(*mine, SavedGamesFolder(), W().Program.SaveGameName);
             EXPECT_EQ(mine->GameState.Cash, 1983);
         }
+    }
+}
+
+// A name is held by whatever stands at any of its four files and is no
+// save of the game: a stranger's file there is kept byte for byte, and a
+// FIFO or a folder is passed over, never waited on nor written through;
+// the save takes the next name and the notice names it.
+TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
+{
+    enum class Kind { File, Fifo, Folder };
+    const struct {
+        const char* what;
+        std::string suffix;
+        Kind kind;
+    } strangers[] = {
+        {"a file at the record", "", Kind::File},
+        {"a file at the check file", ".tem", Kind::File},
+        {"a file at the preview", ".nfo", Kind::File},
+        {"a file at the inbox", "_INbox.txt", Kind::File},
+        {"a FIFO at the record", "", Kind::Fifo},
+        {"a FIFO at the check file", ".tem", Kind::Fifo},
+        {"a FIFO at the preview", ".nfo", Kind::Fifo},
+        {"a FIFO at the inbox", "_INbox.txt", Kind::Fifo},
+        {"a folder at the record", "", Kind::Folder},
+        {"a folder at the check file", ".tem", Kind::Folder},
+        {"a folder at the preview", ".nfo", Kind::Folder},
+        {"a folder at the inbox", "_INbox.txt", Kind::Folder},
+    };
+    const struct {
+        const char* what;
+        std::function<TCommandResult(TWorld&)> save;
+        std::string first; // the name it takes in an empty folder
+        std::string next;
+    } savers[] = {
+        {"Save game", [](TWorld& w) { return SaveGameNow(w, w.Run.Inbox); },
+         "Acme 1994 week 07.sav", "Acme 1994 week 07 game 0000002A.sav"},
+        {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); },
+         "Acme game 0000002A autosave.sav", "Acme game 0000002A autosave 2.sav"},
+    };
+    for (const auto& saver : savers)
+        for (const auto& stranger : strangers) {
+            SCOPED_TRACE(std::string(saver.what) + ", " + stranger.what);
+            NewRunOf("Acme 1980 week 01 game 0000002A");
+            SetDate(1994, 7);
+            S().Cash = 1994;
+            fs::create_directories(SavedGamesFolder());
+            const std::string path = SavedGamesFolder() + saver.first + stranger.suffix;
+            const std::string bytes = "a stranger's file";
+            if (stranger.kind == Kind::File)
+                vxtest::WriteTextFile(path, bytes);
+            else if (stranger.kind == Kind::Fifo)
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            else if (fs::create_directory(path))
+                vxtest::WriteTextFile(path + "/inside", bytes);
+
+            const TCommandResult saved =
+                stranger.kind == Kind::Fifo
+                    ? vxtest::WithoutBlocking<TCommandResult>(path, [&] { return saver.save(W()); })
+                    : saver.save(W());
+            ASSERT_TRUE(saved.Ok) << saved.Text;
+            EXPECT_EQ(W().Program.SaveGameName, saver.next);
+            EXPECT_EQ(SavedGameNotice(W()), "Game has been saved as \"" + saver.next + "\"");
+            if (stranger.kind == Kind::File) {
+                EXPECT_EQ(vxtest::ReadTextFile(path), bytes);
+            } else if (stranger.kind == Kind::Fifo) {
+                EXPECT_TRUE(fs::is_fifo(path));
+            } else {
+                EXPECT_EQ(vxtest::ReadTextFile(path + "/inside"), bytes);
+            }
+            for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"}) {
+                if (suffix == stranger.suffix)
+                    continue;
+                EXPECT_FALSE(fs::exists(SavedGamesFolder() + saver.first + suffix)) << suffix;
+            }
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, SavedGamesFolder(), saver.next);
+            EXPECT_EQ(loaded->GameState.Cash, 1994);
+        }
+}
+
+// What a kill left of a save of the game while it was being removed (its
+// check file, then its preview and inbox, go last) holds no name: the
+// game's next save of that name writes over it, also where it was the old
+// one-byte spelling of the name, whose files then go. Another game's check
+// file alone still holds the name.
+TEST_F(Saving, WhatAKillLeftOfTheGamesOwnSaveHoldsNoName)
+{
+    const std::string gameName = "Krak\xF3w 1980 week 01 game 0000002A";
+    const struct {
+        const char* what;
+        std::string gameOfTheLeftover;
+        bool oneByte; // left under the name's code-page bytes
+        std::vector<std::string> left;
+        bool nameHeld;
+    } cases[] = {
+        {"its check file", gameName, false, {".tem"}, false},
+        {"its check file and preview", gameName, false, {".tem", ".nfo"}, false},
+        {"all but its record", gameName, false, {".tem", ".nfo", "_INbox.txt"}, false},
+        {"its one-byte check file", gameName, true, {".tem"}, false},
+        {"its one-byte check file and preview", gameName, true, {".tem", ".nfo"}, false},
+        {"another game's check file",
+         "Krak\xF3w 1980 week 01 game 0000002B",
+         false,
+         {".tem"},
+         true},
+        {"another game's one-byte check file",
+         "Krak\xF3w 1980 week 01 game 0000002B",
+         true,
+         {".tem"},
+         true},
+    };
+    const struct {
+        const char* what;
+        std::function<TCommandResult(TWorld&)> save;
+        std::string first;
+        std::string next;
+    } savers[] = {
+        {"Save game", [](TWorld& w) { return SaveGameNow(w, w.Run.Inbox); },
+         "Krak\xF3w 1994 week 07.sav", "Krak\xF3w 1994 week 07 game 0000002A.sav"},
+        {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); },
+         "Krak\xF3w game 0000002A autosave.sav", "Krak\xF3w game 0000002A autosave 2.sav"},
+    };
+    for (const auto& saver : savers)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+            NewRunOf(c.gameOfTheLeftover);
+            S().CompanyName = "Krak\xF3w";
+            SetDate(1994, 7);
+            S().Cash = 1;
+            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), saver.first);
+            const std::string utf8 = SavedGamesFolder() + CodePageToUtf8(saver.first);
+            const std::string left = SavedGamesFolder() + (c.oneByte ? saver.first : utf8);
+            for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"}) {
+                if (std::find(c.left.begin(), c.left.end(), suffix) == c.left.end())
+                    fs::remove(utf8 + suffix);
+                else if (c.oneByte)
+                    fs::rename(utf8 + suffix, left + suffix);
+            }
+            const std::string kept = vxtest::ReadTextFile(left + ".tem");
+
+            NewSessionOf(gameName); // a later session of the game
+            SetDate(1994, 7);
+            S().Cash = 1994;
+            const TCommandResult saved = saver.save(W());
+            ASSERT_TRUE(saved.Ok) << saved.Text;
+            const std::string mine = c.nameHeld ? saver.next : saver.first;
+            EXPECT_EQ(W().Program.SaveGameName, mine);
+            EXPECT_EQ(SavedFiles(), std::vector<std::string>{CodePageToUtf8(mine)});
+            if (c.nameHeld) {
+                EXPECT_EQ(vxtest::ReadTextFile(left + ".tem"), kept);
+            } else if (c.oneByte) {
+                for (const std::string& suffix : c.left)
+                    EXPECT_FALSE(fs::exists(left + suffix)) << suffix;
+            }
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, SavedGamesFolder(), mine);
+            EXPECT_EQ(loaded->GameState.Cash, 1994);
+            EXPECT_EQ(ReadSavePreview(SavedGamePath(SavedGamesFolder(), mine))->money, "$1,994");
+        }
+}
+
+// A game's name read from a check file may hold 100 letters of up to 3
+// bytes each as UTF-8: every name the game saves under is cut at a letter
+// so that each of its files stays a file name of at most 255 bytes, with
+// the suffixes that tell the saves apart kept, and saves and loads.
+TEST_F(Saving, AGameNameTooLongForAFileNameIsCutAndSaved)
+{
+    const std::string euros(100, '\x80');
+    const struct {
+        const char* what;
+        std::function<TCommandResult(TWorld&)> save;
+        std::string start; // of the name, in the code page
+        std::string end;
+    } savers[] = {
+        {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); }, "Acme \x80\x80\x80",
+         "\x80 autosave.sav"},
+        // Another game's save holds the date's name: the game's own name
+        // follows the date.
+        {"Save game beside another game's of its date",
+         [](TWorld& w) {
+             auto other = TWorld::Create();
+             other->GameState = w.GameState;
+             SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), "Acme 1994 week 52.sav");
+             return SaveGameNow(w, w.Run.Inbox);
+         },
+         "Acme 1994 week 52 \x80\x80\x80", "\x80.sav"},
+    };
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.what);
+        NewRunOf("Acme 1980 week 01 game 0000002A");
+        SetDate(1994, 52);
+        S().Cash = 1994;
+        // The game loaded from a save whose check file names it so.
+        SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), "named.sav");
+        const std::string check = SavedGamesFolder() + "named.sav.tem";
+        std::string text = vxtest::ReadTextFile(check);
+        vxtest::WriteTextFile(
+            check, text.replace(0, text.find("\r\n"), "Vexmora III saved game: " + euros));
+        LoadSavedGame(W(), SavedGamesFolder(), "named.sav");
+        ASSERT_EQ(W().Run.GameName, euros);
+        fs::remove_all(SavedGamesFolder());
+
+        const TCommandResult saved = saver.save(W());
+        ASSERT_TRUE(saved.Ok) << saved.Text;
+        const std::string& name = W().Program.SaveGameName;
+        EXPECT_EQ(name.rfind(saver.start, 0), 0u) << name;
+        EXPECT_TRUE(name.ends_with(saver.end)) << name;
+        for (const std::string& file : ListFiles(SavedGamesFolder(), "*"))
+            EXPECT_LE(file.size() + std::string("~new").size(), 255u) << file;
+        EXPECT_NE(ListSavedGames(SavedGamesFolder()).size(), 0u);
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, SavedGamesFolder(), name);
+        EXPECT_EQ(loaded->GameState.Cash, 1994);
+        EXPECT_EQ(loaded->Run.GameName, euros);
     }
 }
 

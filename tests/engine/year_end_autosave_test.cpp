@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_world.h"
@@ -67,7 +69,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const std::string& name : ListFiles(SavedGamesFolder(), "*.sav"))
-            if (name.ends_with(" autosave.sav"))
+            if (name.find(" autosave") != std::string::npos)
                 names.push_back(name);
         return names;
     }
@@ -101,6 +103,57 @@ TEST_F(YearEndAutosave, ALoadedGameWritesItAsAGamePlayedFromItsStartDoes)
         EXPECT_EQ(world->Run.CurrentYear, 1981);
         EXPECT_EQ(Autosaves(), std::vector<std::string>{AutoSaveGameName(*world)});
         InstallGameUi(nullptr);
+    }
+}
+
+// A game autosaved at the end of 1981, then loaded from its save of week
+// 50 of 1980 and played through that year's end: the later autosave is
+// kept, and the game looking back autosaves beside it under a name of its
+// own, which the notice names. Both load with their own years.
+TEST_F(YearEndAutosave, AGameLoadedFromAnEarlierSaveKeepsItsLaterAutosave)
+{
+    std::filesystem::remove_all(SavedGamesFolder());
+    std::unique_ptr<TWorld> world = GameAtWeek50();
+    SaveGame(*world, world->Run.Inbox, saves.path(), "week 50.sav");
+    {
+        HeadlessPlayerUi player{*world};
+        InstallGameUi(&player);
+        while (world->Run.CurrentYear < 1982 && !world->Run.TerminateRequested)
+            PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        InstallGameUi(nullptr);
+    }
+    const std::string later = AutoSaveGameName(*world);
+    ASSERT_EQ(Autosaves(), std::vector<std::string>{later});
+
+    world = TWorld::Create();
+    world->Program.PlayTimeFolder = program.path();
+    world->Program.DesktopCheckBoxes.Chk_autosave = true;
+    HeadlessPlayerUi player{*world};
+    InstallGameUi(&player);
+    TGameDataSource source(program.path());
+    TGameSetupObserver silent;
+    ASSERT_TRUE(LoadGame(*world, saves.path(), "week 50.sav", source, silent));
+    while (world->Run.CurrentYear == 1980 && !world->Run.TerminateRequested)
+        PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+    InstallGameUi(nullptr);
+
+    const std::string earlier = world->Program.SaveGameName;
+    EXPECT_EQ(earlier, later.substr(0, later.size() - 4) + " 2.sav");
+    std::vector<std::string> both = {later, earlier};
+    std::sort(both.begin(), both.end());
+    std::vector<std::string> autosaves = Autosaves();
+    std::sort(autosaves.begin(), autosaves.end());
+    EXPECT_EQ(autosaves, both);
+    bool told = false;
+    for (const auto& event : player.Events())
+        told = told || (event.caption == "Game saved" &&
+                        event.text == "Game has been saved as \"" + earlier + "\"");
+    EXPECT_TRUE(told) << "no notice named the file";
+    for (const auto& [name, year] : {std::pair{later, 1981}, std::pair{earlier, 1980}}) {
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, SavedGamesFolder(), name);
+        EXPECT_EQ(loaded->GameState.SavedYear, year) << name;
+        EXPECT_EQ(loaded->GameState.SavedWeek, 52) << name;
     }
 }
 

@@ -249,8 +249,8 @@ void RefuseUnfitNames(const std::string& folder, const std::vector<SaveSetFile>&
     for (const std::string& name : written)
         if (name.size() > MaxFileNameBytes)
             throw SaveGameError("The saved game \"" + Join(folder, files.front().name) +
-                                "\" could not be written: its file \"" + name +
-                                "\" has a name of " + std::to_string(name.size()) +
+                                "\" could not be written: its name is too long; the file \"" +
+                                name + "\" would take " + std::to_string(name.size()) +
                                 " bytes, and a file name holds at most " +
                                 std::to_string(MaxFileNameBytes));
 }

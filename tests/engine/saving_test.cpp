@@ -309,91 +309,42 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
     const std::string autosave = "Acme game 0000002A autosave.sav";
     const std::string second = "Acme game 0000002A autosave 2.sav";
     const std::string old = gameName + " autosave.sav";
+    const char* const otherGame = "Acme 1980 week 01 game 0000002B";
     const struct {
         const char* what;
-        const char* other;   // the game of a save there before or after the first autosave
-        int32_t otherYear;   // the year whose end that save holds
-        std::string otherAt; // its file
-        bool otherBefore;    // there before this game's first autosave
-        bool loaded;         // this game was loaded from its autosave
+        const char* other;      // the game of a save there before or after the first autosave
+        int32_t otherYear;      // the year whose end that save holds
+        std::string otherAt;    // its file
+        bool otherBefore;       // there before this game's first autosave
+        std::string loadedFrom; // the file of 1982 this game was loaded from, if any
         std::vector<std::string> files;
         std::string mine; // the file of this game's last autosave
     } cases[] = {
-        {"this game's own autosave", nullptr, 0, "", false, false, {autosave}, autosave},
-        {"the autosave the game was loaded from",
-         nullptr,
-         0,
-         "",
-         false,
-         true,
-         {autosave},
+        // clang-format off
+        {"this game's own autosave", nullptr, 0, "", false, "", {autosave}, autosave},
+        {"the autosave the game was loaded from", nullptr, 0, "", false, autosave, {autosave},
          autosave},
-        {"its autosave of an earlier year, loaded from a save of its own since",
-         gameName.c_str(),
-         1981,
-         autosave,
-         true,
-         false,
-         {autosave},
-         autosave},
-        {"another game's save under the autosave's name",
-         "Acme 1980 week 01 game 0000002B",
-         1981,
-         autosave,
-         true,
-         false,
-         {autosave, second},
-         second},
-        {"its own autosave written over by another game's since",
-         "Acme 1980 week 01 game 0000002B",
-         1981,
-         autosave,
-         false,
-         false,
-         {autosave, second},
-         second},
-        {"its autosave of a later year, the game loaded from an earlier save",
-         gameName.c_str(),
-         1990,
-         autosave,
-         true,
-         false,
-         {autosave, second},
-         second},
+        {"its autosave of an earlier year, loaded from a save of its own since", gameName.c_str(),
+         1981, autosave, true, "", {autosave}, autosave},
+        {"another game's save under the autosave's name", otherGame, 1981, autosave, true, "",
+         {autosave, second}, second},
+        {"its own autosave written over by another game's since", otherGame, 1981, autosave,
+         false, "", {autosave, second}, second},
+        {"its autosave of a later year, the game loaded from an earlier save", gameName.c_str(),
+         1990, autosave, true, "", {autosave, second}, second},
         // At 1983 the later one holds the date of the game's own: the game
         // keeps writing its own instead.
         {"its autosave of the second year end, the game loaded from an earlier save",
-         gameName.c_str(),
-         1983,
-         autosave,
-         true,
-         false,
-         {autosave, second},
-         second},
-        {"its autosave under the old name of an earlier year",
-         gameName.c_str(),
-         1981,
-         old,
-         true,
-         false,
-         {autosave},
-         autosave},
-        {"its autosave under the old name of a later year",
-         gameName.c_str(),
-         1990,
-         old,
-         true,
-         false,
-         {old, autosave},
-         autosave},
-        {"another game's autosave under this game's old name",
-         "Acme 1980 week 01 game 0000002B",
-         1981,
-         old,
-         true,
-         false,
-         {old, autosave},
-         autosave},
+         gameName.c_str(), 1983, autosave, true, "", {autosave, second}, second},
+        {"its autosave under the old name of an earlier year", gameName.c_str(), 1981, old, true,
+         "", {autosave}, autosave},
+        {"its autosave under the old name, the game loaded from it", nullptr, 0, "", false, old,
+         {autosave}, autosave},
+        {"its autosave under the old name of a later year", gameName.c_str(), 1990, old, true, "",
+         {old, autosave}, autosave},
+        {"another game's autosave under this game's old name", otherGame, 1981, old, true, "",
+         {old, autosave}, autosave},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -406,7 +357,8 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
         // program or its build may not know this session's).
         auto otherSaves = [&] {
             auto other = TWorld::Create();
-            other->GameState.CompanyName = "Acme";
+            other->GameState = S(); // a record that loads
+            other->Employees = W().Employees;
             other->GameState.Cash = 777;
             other->GameState.SavedYear = c.otherYear;
             other->GameState.SavedWeek = 52;
@@ -418,9 +370,9 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
             otherSaves();
         SetDate(1982, 52);
         S().Cash = 1982;
-        if (c.loaded) {
-            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), autosave);
-            LoadSavedGame(W(), SavedGamesFolder(), autosave);
+        if (!c.loadedFrom.empty()) {
+            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), c.loadedFrom);
+            LoadSavedGame(W(), SavedGamesFolder(), c.loadedFrom);
         } else {
             ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
         }
@@ -445,6 +397,9 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
             std::string now;
             EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + c.otherAt, now));
             EXPECT_TRUE(now == otherBytes) << "the other save changed";
+            auto other = TWorld::Create();
+            LoadSavedGame(*other, SavedGamesFolder(), c.otherAt);
+            EXPECT_EQ(other->GameState.Cash, 777);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/saves/save_names.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -312,7 +314,8 @@ TOwnSaveName ChooseAutoSaveName(const TWorld& world, const TSaveFolderEntries& f
         EveryNameTaken(folder, "saves of other games or later saves of this one", stem);
     TOwnSaveName chosen{*name, OneByteFilesOf(folder, *name)};
     const std::string old = OldAutoSaveGameName(run.GameName);
-    if (old != *name && FreeFor(claim, folder, old))
+    const bool oldIsNew = std::find(names.begin(), names.end(), old) != names.end();
+    if (!oldIsNew && FreeFor(claim, folder, old))
         for (const std::string& fileName : SpellingsOf(old))
             chosen.Superseded.push_back(FilesAtName(folder, fileName).paths);
     return chosen;

@@ -470,6 +470,23 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
     }
 }
 
+// "Save game" and the autosave of a game of the company, numbered
+// 0000002A, at week 7 of 1994: the name each takes in an empty folder, and
+// the next where that is held.
+struct OwnSaver {
+    const char* what;
+    std::function<TCommandResult(TWorld&)> save;
+    std::string first;
+    std::string next;
+};
+std::vector<OwnSaver> OwnSaversOf(const std::string& company)
+{
+    return {{"Save game", [](TWorld& w) { return SaveGameNow(w, w.Run.Inbox); },
+             company + " 1994 week 07.sav", company + " 1994 week 07 game 0000002A.sav"},
+            {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); },
+             company + " game 0000002A autosave.sav", company + " game 0000002A autosave 2.sav"}};
+}
+
 // A name is held by whatever stands at any of its four files and is no
 // save of the game: a stranger's file there is kept byte for byte, and a
 // FIFO or a folder is passed over, never waited on nor written through;
@@ -495,18 +512,7 @@ TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
         {"a folder at the preview", ".nfo", Kind::Folder},
         {"a folder at the inbox", "_INbox.txt", Kind::Folder},
     };
-    const struct {
-        const char* what;
-        std::function<TCommandResult(TWorld&)> save;
-        std::string first; // the name it takes in an empty folder
-        std::string next;
-    } savers[] = {
-        {"Save game", [](TWorld& w) { return SaveGameNow(w, w.Run.Inbox); },
-         "Acme 1994 week 07.sav", "Acme 1994 week 07 game 0000002A.sav"},
-        {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); },
-         "Acme game 0000002A autosave.sav", "Acme game 0000002A autosave 2.sav"},
-    };
-    for (const auto& saver : savers)
+    for (const OwnSaver& saver : OwnSaversOf("Acme"))
         for (const auto& stranger : strangers) {
             SCOPED_TRACE(std::string(saver.what) + ", " + stranger.what);
             NewRunOf("Acme 1980 week 01 game 0000002A");
@@ -578,18 +584,7 @@ TEST_F(Saving, WhatAKillLeftOfTheGamesOwnSaveHoldsNoName)
          {".tem"},
          true},
     };
-    const struct {
-        const char* what;
-        std::function<TCommandResult(TWorld&)> save;
-        std::string first;
-        std::string next;
-    } savers[] = {
-        {"Save game", [](TWorld& w) { return SaveGameNow(w, w.Run.Inbox); },
-         "Krak\xF3w 1994 week 07.sav", "Krak\xF3w 1994 week 07 game 0000002A.sav"},
-        {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); },
-         "Krak\xF3w game 0000002A autosave.sav", "Krak\xF3w game 0000002A autosave 2.sav"},
-    };
-    for (const auto& saver : savers)
+    for (const OwnSaver& saver : OwnSaversOf("Krak\xF3w"))
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
             NewRunOf(c.gameOfTheLeftover);

@@ -40,13 +40,20 @@ protected:
         OverrideAppDir("");
     }
 
-    // A game of 1980 started with "Auto Save" ticked and played to week 50.
-    std::unique_ptr<TWorld> GameAtWeek50()
+    // A world of its own with "Auto Save" ticked.
+    std::unique_ptr<TWorld> NewWorld()
     {
         auto world = TWorld::Create();
         world->Program.PlayTimeFolder = program.path();
-        world->Random.SetSeed(5);
         world->Program.DesktopCheckBoxes.Chk_autosave = true;
+        return world;
+    }
+
+    // A game of 1980 started with "Auto Save" ticked and played to week 50.
+    std::unique_ptr<TWorld> GameAtWeek50()
+    {
+        auto world = NewWorld();
+        world->Random.SetSeed(5);
         HeadlessPlayerUi player{*world};
         InstallGameUi(&player);
         TNewGameSettings settings;
@@ -63,6 +70,18 @@ protected:
             PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
         InstallGameUi(nullptr);
         return world;
+    }
+
+    // Loads the game's save of week 50 (SaveWeek50) into the world.
+    bool LoadWeek50(TWorld& world)
+    {
+        TGameDataSource source(program.path());
+        TGameSetupObserver silent;
+        return LoadGame(world, saves.path(), "week 50.sav", source, silent);
+    }
+    void SaveWeek50(const TWorld& world)
+    {
+        SaveGame(world, world.Run.Inbox, saves.path(), "week 50.sav");
     }
 
     static std::vector<std::string> Autosaves()
@@ -86,15 +105,11 @@ TEST_F(YearEndAutosave, ALoadedGameWritesItAsAGamePlayedFromItsStartDoes)
         std::unique_ptr<TWorld> world = GameAtWeek50();
         ASSERT_EQ(world->Run.CurrentWeek, 50);
         if (loaded) {
-            SaveGame(*world, world->Run.Inbox, saves.path(), "week 50.sav");
-            world = TWorld::Create();
-            world->Program.PlayTimeFolder = program.path();
-            world->Program.DesktopCheckBoxes.Chk_autosave = true;
+            SaveWeek50(*world);
+            world = NewWorld();
             HeadlessPlayerUi loading{*world};
             InstallGameUi(&loading);
-            TGameDataSource source(program.path());
-            TGameSetupObserver silent;
-            ASSERT_TRUE(LoadGame(*world, saves.path(), "week 50.sav", source, silent));
+            ASSERT_TRUE(LoadWeek50(*world));
         }
         HeadlessPlayerUi player{*world};
         InstallGameUi(&player);
@@ -114,7 +129,7 @@ TEST_F(YearEndAutosave, AGameLoadedFromAnEarlierSaveKeepsItsLaterAutosave)
 {
     std::filesystem::remove_all(SavedGamesFolder());
     std::unique_ptr<TWorld> world = GameAtWeek50();
-    SaveGame(*world, world->Run.Inbox, saves.path(), "week 50.sav");
+    SaveWeek50(*world);
     {
         HeadlessPlayerUi player{*world};
         InstallGameUi(&player);
@@ -125,14 +140,10 @@ TEST_F(YearEndAutosave, AGameLoadedFromAnEarlierSaveKeepsItsLaterAutosave)
     const std::string later = AutoSaveGameName(*world);
     ASSERT_EQ(Autosaves(), std::vector<std::string>{later});
 
-    world = TWorld::Create();
-    world->Program.PlayTimeFolder = program.path();
-    world->Program.DesktopCheckBoxes.Chk_autosave = true;
+    world = NewWorld();
     HeadlessPlayerUi player{*world};
     InstallGameUi(&player);
-    TGameDataSource source(program.path());
-    TGameSetupObserver silent;
-    ASSERT_TRUE(LoadGame(*world, saves.path(), "week 50.sav", source, silent));
+    ASSERT_TRUE(LoadWeek50(*world));
     while (world->Run.CurrentYear == 1980 && !world->Run.TerminateRequested)
         PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
     InstallGameUi(nullptr);

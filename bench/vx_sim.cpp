@@ -31,7 +31,8 @@ void PrintHelp()
         "1990 or 1995) and plays weeks until the game ends or year Z begins.\n"
         "--load FILE plays on from a saved game instead, from the year it was saved in;\n"
         "S (default 1) then seeds the weeks played after the load. --save FILE saves\n"
-        "the game at the end. The consistency checks run at each year end\n"
+        "the game at the end (\".sav\" added when FILE lacks it). Each FILE is the\n"
+        "file's name on disk, byte for byte. The consistency checks run at each year end\n"
         "(--check-weekly: after every turn, and no task of a team with nobody in it\n"
         "may advance), among them every check a load makes of a saved game; failures\n"
         "are printed. --player chooses the scripted player (default passive).\n"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
 {
     THeadlessOptions options;
     std::string savePath;
+    std::string loadPath;
     bool haveSeed = false;
     bool haveYear = false;
     bool active = false;
@@ -132,7 +134,7 @@ int main(int argc, char** argv)
             if (arg == "--save")
                 savePath = value;
             else if (arg == "--load")
-                SplitPath(value, options.LoadFolder, options.LoadName);
+                loadPath = value;
             else
                 options.ProgramDir = value;
         } else {
@@ -140,6 +142,12 @@ int main(int argc, char** argv)
             return 1;
         }
         ++i; // the option's value
+    }
+    if (!loadPath.empty()) {
+        // The file of that name, byte for byte: a name given here is a file
+        // name on disk, not one in the game's code page.
+        SplitPath(loadPath, options.LoadFolder, options.LoadName);
+        options.LoadName = SavedGameNameOfFile(options.LoadFolder, options.LoadName);
     }
     if (options.LoadName.empty() && (!haveSeed || !haveYear)) {
         std::fprintf(stderr, "vx-sim: a new game needs %s (or --load FILE plays on from a save)\n",
@@ -167,7 +175,7 @@ int main(int argc, char** argv)
             std::string folder;
             std::string name;
             SplitPath(savePath, folder, name);
-            SaveGame(World(), World().Run.Inbox, folder, name);
+            SaveGameAsFile(World(), World().Run.Inbox, folder, name);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vx-sim: %s\n", error.what());

@@ -386,7 +386,7 @@ private:
                 !uidriver::Click(*Form_main, "BMP_SAVEgame"))
                 throw std::runtime_error("the options panel did not save the game");
         });
-        if (!FileExists(folders_.SaveFolder() + World().Program.SaveGameName))
+        if (!FileExists(SavedGamePath(folders_.SaveFolder(), World().Program.SaveGameName)))
             throw std::runtime_error("no saved game " + World().Program.SaveGameName);
         Form_load_game->SaveFolder = folders_.SaveFolder();
         Form_VX2Starter->OnLoadGame = LoadGameOnScreens;

@@ -46,6 +46,14 @@ enum class TGamePhase : uint8_t {
     Playing,  // every week after those
 };
 
+// A save's record file as the game wrote or loaded it: its name on disk
+// and the CRC-32 line of its check file then. While the file still holds
+// that, it is the game's own.
+struct TSaveFileSeen {
+    std::string Name;
+    std::string Crc;
+};
+
 struct TGameRun {
     int32_t CurrentYear = 1980;
     int32_t CurrentWeek = 1; // 1..52
@@ -55,17 +63,17 @@ struct TGameRun {
     // every save of the game: its autosave is named after it, so one game's
     // autosave never replaces another's.
     std::string GameName;
-    // The record file (its name on disk) this game's last "Save game" wrote
-    // and the CRC-32 line of its check file then: a later "Save game" may
-    // write over that file while it holds what the game wrote, and over no
-    // other game's save.
-    std::string OwnSaveName;
-    std::string OwnSaveCrc;
-    // The record file (its name on disk) this game was loaded from and its
-    // CRC-32 line: the game's own earlier save while it still holds that, so
-    // the game's next save under its name may replace it.
-    std::string LoadedSaveName;
-    std::string LoadedSaveCrc;
+    // The record file this game's last "Save game" wrote: a later "Save
+    // game" may write over that file while it holds what the game wrote, and
+    // over no other game's save.
+    TSaveFileSeen OwnSave;
+    // The record file this game's last autosave in this run wrote: the next
+    // autosave goes on writing over it while it holds what it wrote.
+    TSaveFileSeen OwnAutoSave;
+    // The record file this game was loaded from: the game's own earlier save
+    // while it still holds that, so the game's next save under its name may
+    // replace it.
+    TSaveFileSeen LoadedSave;
     uint8_t FastForward = 0;     // 1 while fast forward runs
     uint8_t StopFastForward = 0; // 1 when the player or an event asked to stop
     int32_t BuildingBasePrice = 200000;

@@ -530,6 +530,20 @@ std::string CodePageToUtf8(std::string_view text)
     return utf8;
 }
 
+bool IsUnassignedByte(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F && CodePointOfByte(byte) == byte;
+}
+
+std::string CodePageToFileName(std::string_view text)
+{
+    std::string assigned(text);
+    for (char& c : assigned)
+        if (IsUnassignedByte(static_cast<unsigned char>(c)))
+            c = '_';
+    return CodePageToUtf8(assigned);
+}
+
 std::optional<std::string> Utf8ToCodePage(std::string_view text)
 {
     std::string bytes;

@@ -149,6 +149,17 @@ std::string Utf8Of(char32_t code);
 // code points of their own value, so the conversion loses nothing.
 std::string CodePageToUtf8(std::string_view text);
 
+// Whether the code page leaves the byte unassigned (81, 8D, 8F, 90, 9D):
+// its code point is a C1 control character.
+bool IsUnassignedByte(unsigned char byte);
+
+// The text as a file name on disk: UTF-8 as CodePageToUtf8 gives it, but
+// each byte the code page leaves unassigned as "_", since its C1 control
+// character is no letter for a file name (a terminal listing the folder may
+// take it for an escape). Every name the program writes to disk from
+// code-page text goes through here.
+std::string CodePageToFileName(std::string_view text);
+
 // The code-page text of well-formed UTF-8; nothing when the text is no
 // UTF-8 (an overlong form, a surrogate, a cut character) or holds a
 // character the code page has no byte for.

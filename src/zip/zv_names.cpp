@@ -340,14 +340,7 @@ std::string AnsiToDiskName(const std::string& text)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii || IsNonAsciiUtf8(text))
         return text;
-    // A byte the page leaves unassigned would be a C1 control on disk.
-    std::string assigned = text;
-    for (char& c : assigned) {
-        const char32_t code = CodePointOfByte(static_cast<unsigned char>(c));
-        if (code >= 0x80 && code <= 0x9F)
-            c = '_';
-    }
-    return CodePageToUtf8(assigned);
+    return CodePageToFileName(text);
 }
 
 bool IsUnsafeEntryName(const std::string& name)

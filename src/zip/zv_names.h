@@ -63,7 +63,8 @@ std::string OemToNameText(const std::string& text);
 bool IsNonAsciiUtf8(const std::string& text);
 
 // The disk path for an entry name held as Windows text: a name that is
-// already UTF-8 stays as it is, any other is converted from Windows-1252.
+// already UTF-8 stays as it is, any other is converted from Windows-1252
+// as every file name the program writes is (CodePageToFileName).
 std::string AnsiToDiskName(const std::string& text);
 
 // Whether an entry name would, relative to the destination folder, leave it

@@ -160,7 +160,7 @@ TEST_F(OptionsPanels, ASaveUnderANameOfItsOwnSaysWhichName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(SavedGamesFolder());
-        world.Run.OwnSaveName.clear();
+        world.Run.OwnSave = {};
         auto other = TWorld::Create();
         other->GameState.CompanyName = "Ada Soft";
         other->GameState.Cash = 777;

@@ -26,6 +26,7 @@
 #include "model/money_format.h"
 #include "model/rules/wage_rules.h"
 #include "model/string_table.h"
+#include "model/text_helpers.h"
 #include "model/world.h"
 #include "saved_files.h"
 #include "support/file_modes.h"
@@ -538,6 +539,9 @@ TEST_F(SavedGameTest, TheDefaultSaveNameKeepsTheCompanysLetters)
         {"Up/Down\\Games", "Up_Down_Games 1994 week 07.sav"},
         {"Q: Who? \"Us\" <We> | *", "Q_ Who_ _Us_ _We_ _ _ 1994 week 07.sav"},
         {"Tab\tBell\a", "Tab_Bell_ 1994 week 07.sav"},
+        {"A\x81"
+         "B\x8D\x8F\x90\x9D",
+         "A_B____ 1994 week 07.sav"}, // bytes the page leaves unassigned
         {"  Spaced  ", "Spaced 1994 week 07.sav"},
         {"", "Company 1994 week 07.sav"},
     };
@@ -611,43 +615,124 @@ TEST_F(SavedGameTest, SaveNamesAreUtf8OnDiskAndOldOneByteNamesStillLoad)
     }
 }
 
-// A save of the same letters under both spellings, an old one-byte one and
-// a UTF-8 one, is two saves: both are listed, the old one marked, and each
-// name loads its own file.
-TEST_F(SavedGameTest, ANameOnDiskInBothSpellingsListsAndLoadsBothSaves)
+// A save under an old one-byte name beside a UTF-8 save of the same
+// letters, or of letters that differ in case only, is two saves: both are
+// listed (the old one marked where the letters are the same) and each name
+// opens its own file.
+TEST_F(SavedGameTest, AnOldOneByteNameBesideAUtf8OneListsAndOpensBothSaves)
 {
-    vxtest::TempDir folder;
-    const std::string name = "Krak\xF3w.sav";
-    source->GameState.Cash = 111;
-    SaveGame(*source, SampleInbox(), folder.path(), name);
-    for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"})
-        std::filesystem::rename(folder.file("Krak\xC3\xB3w.sav" + suffix),
-                                folder.file(name + suffix));
-    source->GameState.Cash = 222;
-    SaveGame(*source, SampleInbox(), folder.path(), name);
-    ASSERT_TRUE(FileExists(folder.file(name)));
-    ASSERT_TRUE(FileExists(folder.file("Krak\xC3\xB3w.sav")));
-
-    const std::string old = name + " (old file name)";
-    EXPECT_EQ(ListSavedGames(folder.path()), (std::vector<std::string>{name, old}));
     const struct {
-        std::string listed;
-        std::string onDisk;
-        int64_t cash;
+        const char* what;
+        std::string oldName; // the one-byte save's name
+        std::string newName; // the UTF-8 save's name, in the code page
+        std::string oldListed;
     } cases[] = {
-        {name, "Krak\xC3\xB3w.sav", 222},
-        {old, name, 111},
+        {"the same letters", "Krak\xF3w.sav", "Krak\xF3w.sav", "Krak\xF3w.sav (old file name)"},
+        {"letters that differ in case", "Krak\xF3w Spiele.sav", "krak\xF3w spiele.sav",
+         "Krak\xF3w Spiele.sav"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.listed);
-        EXPECT_EQ(SavedGamePath(folder.path(), c.listed), folder.file(c.onDisk));
-        const auto preview = ReadSavePreview(SavedGamePath(folder.path(), c.listed));
-        ASSERT_TRUE(preview.has_value());
-        EXPECT_EQ(preview->money, FormatDollars(c.cash));
+        SCOPED_TRACE(c.what);
+        vxtest::TempDir folder;
+        source->GameState.Cash = 111;
+        SaveGame(*source, SampleInbox(), folder.path(), c.oldName);
+        for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"})
+            std::filesystem::rename(folder.file(CodePageToUtf8(c.oldName) + suffix),
+                                    folder.file(c.oldName + suffix));
+        source->GameState.Cash = 222;
+        SaveGame(*source, SampleInbox(), folder.path(), c.newName);
+        ASSERT_TRUE(FileExists(folder.file(c.oldName)));
+        ASSERT_TRUE(FileExists(folder.file(CodePageToUtf8(c.newName))));
+
+        std::vector<std::string> listed = ListSavedGames(folder.path());
+        std::sort(listed.begin(), listed.end());
+        std::vector<std::string> both = {c.newName, c.oldListed};
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(listed, both);
+        const struct {
+            std::string listed;
+            std::string onDisk;
+            int64_t cash;
+        } saves[] = {
+            {c.newName, CodePageToUtf8(c.newName), 222},
+            {c.oldListed, c.oldName, 111},
+        };
+        for (const auto& save : saves) {
+            SCOPED_TRACE(save.listed);
+            EXPECT_EQ(SavedGamePath(folder.path(), save.listed), folder.file(save.onDisk));
+            const auto preview = ReadSavePreview(SavedGamePath(folder.path(), save.listed));
+            ASSERT_TRUE(preview.has_value());
+            EXPECT_EQ(preview->money, FormatDollars(save.cash));
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, folder.path(), save.listed);
+            EXPECT_EQ(loaded->GameState.Cash, save.cash);
+            EXPECT_EQ(loaded->Run.LoadedSave.Name, save.onDisk);
+        }
+    }
+}
+
+// No file name the game writes holds a control character: the bytes the
+// code page leaves unassigned, in the company's name or in a name given,
+// go to disk as "_", as the zip's names do. The save lists and loads.
+TEST_F(SavedGameTest, WrittenFileNamesHoldNoControlCharacter)
+{
+    source->GameState.CompanyName.Assign("A\x81"
+                                         "B\x8D\x8F\x90\x9D");
+    source->GameState.SavedYear = 1994;
+    source->GameState.SavedWeek = 7;
+    const std::string names[] = {DefaultSaveGameName(source->GameState),
+                                 "x\x81\x8D\x8F\x90\x9Dy\x80.sav"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        vxtest::TempDir folder;
+        SaveGame(*source, SampleInbox(), folder.path(), name);
+        for (const std::string& onDisk : ListFiles(folder.path(), "*")) {
+            SCOPED_TRACE(onDisk);
+            ASSERT_TRUE(Utf8ToCodePage(onDisk).has_value());
+            for (size_t at = 0; at < onDisk.size();) {
+                const auto [code, length] = Utf8CharAt(onDisk, at);
+                EXPECT_FALSE(code < 0x20 || (code >= 0x7F && code <= 0x9F))
+                    << "U+" << std::hex << static_cast<uint32_t>(code);
+                at += length;
+            }
+        }
+        const std::vector<std::string> listed = ListSavedGames(folder.path());
+        ASSERT_EQ(listed.size(), 1u);
         auto loaded = TWorld::Create();
-        LoadSavedGame(*loaded, folder.path(), c.listed);
-        EXPECT_EQ(loaded->GameState.Cash, c.cash);
-        EXPECT_EQ(loaded->Run.LoadedSaveName, c.onDisk);
+        LoadSavedGame(*loaded, folder.path(), listed[0]);
+        EXPECT_EQ(loaded->GameState.CompanyName.Str(), source->GameState.CompanyName.Str());
+        LoadSavedGame(*loaded, folder.path(), name); // by the name it was saved under
+    }
+}
+
+// A name whose files would not all be file names (the staged inbox file
+// "<name>_INbox.txt~new" the longest) is refused with that cause, before
+// anything is written; one byte less is saved.
+TEST_F(SavedGameTest, ANameTooLongForItsFilesIsRefusedSayingSo)
+{
+    const struct {
+        const char* what;
+        std::string name;
+        std::string refusal; // "" when saved
+    } cases[] = {
+        {"the longest name saved", std::string(237, 'n') + ".sav", ""},
+        {"one byte longer", std::string(238, 'n') + ".sav",
+         "would take 256 bytes, and a file name holds at most 255"},
+        {"90 euro signs, 3 bytes each as UTF-8", std::string(90, '\x80') + ".sav",
+         "would take 278 bytes, and a file name holds at most 255"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxtest::TempDir folder;
+        try {
+            SaveGame(*source, SampleInbox(), folder.path(), c.name);
+            EXPECT_EQ(c.refusal, "");
+            EXPECT_TRUE(VerifySavedGame(folder.path(), c.name).ok);
+        } catch (const SaveGameError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.refusal), std::string::npos) << error.what();
+            EXPECT_NE(c.refusal, "") << error.what();
+            EXPECT_EQ(ListFiles(folder.path(), "*"), std::vector<std::string>{});
+        }
     }
 }
 

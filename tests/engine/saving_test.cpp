@@ -21,77 +21,12 @@
 #include "model/file_helpers.h"
 #include "model/text_helpers.h"
 #include "model/world.h"
-#include "turn_world_fixture.h"
+#include "saving_fixture.h"
+#include "support/fifo_guard.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class Saving : public TurnWorld {
-protected:
-    void SetUp() override
-    {
-        TurnWorld::SetUp();
-        OverrideAppDir(temp.path());
-        S().CompanyName = "Acme";
-        S().PlayerName = "Max";
-        S().Cash = 1000000;
-        S().Location = 1;
-        W().Run.Phase = TGamePhase::Playing;
-        W().Run.GameName = "Acme 1980 week 01 game 0000002A"; // as founded
-        W().Program.DesktopCheckBoxes.Chk_autosave = true;
-        // A record that loads: the player's own person.
-        S().PlayerEmployeeId = 1;
-        Hire(1, "*you* (Max)", 1, 0);
-    }
-    void TearDown() override
-    {
-        OverrideAppDir("");
-        TurnWorld::TearDown();
-    }
-
-    // The game's date, as the last turn left it in the clock and the record.
-    void SetDate(int32_t year, int32_t week)
-    {
-        SetClock(year, week);
-        S().SavedYear = year;
-        S().SavedWeek = static_cast<uint8_t>(week);
-    }
-
-    // "Save game" names its file by the date the game holds; the autosave
-    // of a year end writes the game's one autosave file.
-    struct Saver {
-        const char* what;
-        std::function<void(Saving&)> save;
-        std::vector<std::string> filesOfTwoYearEnds;
-    };
-    static std::vector<Saver> Savers()
-    {
-        return {
-            {"Save game",
-             [](Saving& t) { EXPECT_TRUE(SaveGameNow(t.W(), t.W().Run.Inbox).Ok); },
-             {"Acme 1982 week 52.sav", "Acme 1983 week 52.sav"}},
-            {"autosave",
-             [](Saving& t) { NextWeek(t.W(), true); },
-             {"Acme 1980 week 01 game 0000002A autosave.sav"}},
-        };
-    }
-    // An empty saves folder, and a game of the name in play with nothing
-    // saved or loaded yet.
-    void NewRunOf(const std::string& gameName)
-    {
-        fs::remove_all(SavedGamesFolder());
-        W().Run = TGameRun{};
-        W().Run.Phase = TGamePhase::Playing;
-        W().Run.GameName = gameName;
-    }
-    static std::vector<std::string> SavedFiles()
-    {
-        std::vector<std::string> names = ListFiles(SavedGamesFolder(), "*.sav");
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
 
 // After a load the current save is the loaded file; a later save must not
 // go under that file's name, which names another date.
@@ -147,7 +82,8 @@ TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
     W().Run.GameName = NewGameName(W());
     EXPECT_EQ(NewGameName(W()), W().Run.GameName);
     EXPECT_EQ(W().Run.GameName.rfind("Acme 1980 week 01 game ", 0), 0u) << W().Run.GameName;
-    const std::string first = W().Run.GameName + " autosave.sav";
+    const std::string first = AutoSaveGameName(W());
+    EXPECT_EQ(first, "Acme " + W().Run.GameName.substr(18) + " autosave.sav");
     SetDate(1982, 52);
     NextWeek(W(), true);
 
@@ -155,7 +91,7 @@ TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
     SetDate(1980, 1);
     Hire(2, "Someone New", 1, 0);
     W().Run.GameName = NewGameName(W());
-    const std::string second = W().Run.GameName + " autosave.sav";
+    const std::string second = AutoSaveGameName(W());
     ASSERT_NE(second, first);
     SetDate(1981, 52);
     NextWeek(W(), true);
@@ -170,19 +106,25 @@ TEST_F(Saving, EachGameHasAnAutosaveOfItsOwn)
 // autosave writes over that game's own file. A save made before games had
 // names gets one from its company, date and CRC-32: the same at every load,
 // another for another save. A name read back is made fit for a file name.
+// The autosave's name is the company's and the game's number, or the
+// game's whole name where it has no number.
 TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
 {
     const struct {
         const char* what;
         std::string firstLine; // of the check file, "" as written
         std::string name;      // "" for one made for an old save
+        std::string autosave;  // "" for "Acme game <its number> autosave.sav"
     } cases[] = {
-        {"saved with its name", "", "Acme 1980 week 01 game 0000002A"},
-        {"saved by an older build", "Vexmora III saved game", ""},
-        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", ".._.._x_y"},
+        {"saved with its name", "", "Acme 1980 week 01 game 0000002A", ""},
+        {"saved by an older build", "Vexmora III saved game", "", ""},
+        {"a name that leaves the folder", "Vexmora III saved game: ../../x/y", ".._.._x_y",
+         "Acme .._.._x_y autosave.sav"},
         {"a name of signs other systems refuse", "Vexmora III saved game: a\\b:c*d?\"<>|\te",
-         "a_b_c_d______e"},
-        {"an empty name", "Vexmora III saved game: ", ""},
+         "a_b_c_d______e", "Acme a_b_c_d______e autosave.sav"},
+        {"a name of bytes the code page leaves unassigned",
+         "Vexmora III saved game: A\x81\x8D\x8F\x90\x9DZ", "A_____Z", "Acme A_____Z autosave.sav"},
+        {"an empty name", "Vexmora III saved game: ", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,7 +155,9 @@ TEST_F(Saving, AGameKeepsItsNameAcrossSavesAndLoads)
         }
         // The loaded game's autosave is its own game's file.
         W().Run.GameName = name;
-        EXPECT_EQ(AutoSaveGameName(W()), name + " autosave.sav");
+        EXPECT_EQ(AutoSaveGameName(W()),
+                  c.autosave.empty() ? "Acme " + name.substr(name.rfind("game ")) + " autosave.sav"
+                                     : c.autosave);
     }
 }
 
@@ -305,7 +249,7 @@ TEST_F(Saving, AGameSavedTwiceInAWeekWritesOverOnlyItsOwnSave)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(SavedGamesFolder());
-        W().Run.OwnSaveName.clear();
+        W().Run.OwnSave = {};
         SetDate(1994, 7);
         S().Cash = 1000;
         ASSERT_TRUE(SaveGameNow(W(), W().Run.Inbox).Ok);
@@ -354,86 +298,108 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
 // Autosaves into one folder: an autosave writes over a save of its game
 // under its name (its autosave of an earlier year or session, or the one it
 // was loaded from) and over no other game's save whose name comes out as
-// the same file name; it takes a name of its own then, and keeps it.
-TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
+// the same file name, nor over one of its own game of a later date (the
+// game loaded from an earlier save, looking back); it takes a name of its
+// own then, keeps it, and the notice names it. The game's autosave under
+// the name builds before wrote (its founding date in it) is its autosave
+// too: the new one stands in for it, unless it holds a later date.
+TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
 {
     const std::string gameName = "Acme 1980 week 01 game 0000002A";
-    const std::string autosave = gameName + " autosave.sav";
-    const std::string second = gameName + " autosave 2.sav";
+    const std::string autosave = "Acme game 0000002A autosave.sav";
+    const std::string second = "Acme game 0000002A autosave 2.sav";
+    const std::string old = gameName + " autosave.sav";
+    const char* const otherGame = "Acme 1980 week 01 game 0000002B";
     const struct {
         const char* what;
-        const char* other; // the game of a save written under the autosave's name
-        bool otherBefore;  // that save was there before this game's first autosave
-        bool loaded;       // this game was loaded from its autosave
+        const char* other;      // the game of a save there before or after the first autosave
+        int32_t otherYear;      // the year whose end that save holds
+        std::string otherAt;    // its file
+        bool otherBefore;       // there before this game's first autosave
+        std::string loadedFrom; // the file of 1982 this game was loaded from, if any
         std::vector<std::string> files;
         std::string mine; // the file of this game's last autosave
     } cases[] = {
-        {"this game's own autosave", nullptr, false, false, {autosave}, autosave},
-        {"the autosave the game was loaded from", nullptr, false, true, {autosave}, autosave},
-        {"its autosave of another session, loaded from a save of its own since",
-         "Acme 1980 week 01 game 0000002A",
-         true,
-         false,
-         {autosave},
+        // clang-format off
+        {"this game's own autosave", nullptr, 0, "", false, "", {autosave}, autosave},
+        {"the autosave the game was loaded from", nullptr, 0, "", false, autosave, {autosave},
          autosave},
-        {"another game's save under the autosave's name",
-         "Acme 1980 week 01 game 0000002B",
-         true,
-         false,
-         {autosave, second},
-         second},
-        {"its own autosave written over by another game's since",
-         "Acme 1980 week 01 game 0000002B",
-         false,
-         false,
-         {autosave, second},
-         second},
+        {"its autosave of an earlier year, loaded from a save of its own since", gameName.c_str(),
+         1981, autosave, true, "", {autosave}, autosave},
+        {"another game's save under the autosave's name", otherGame, 1981, autosave, true, "",
+         {autosave, second}, second},
+        {"its own autosave written over by another game's since", otherGame, 1981, autosave,
+         false, "", {autosave, second}, second},
+        {"its autosave of a later year, the game loaded from an earlier save", gameName.c_str(),
+         1990, autosave, true, "", {autosave, second}, second},
+        // At 1983 the later one holds the date of the game's own: the game
+        // keeps writing its own instead.
+        {"its autosave of the second year end, the game loaded from an earlier save",
+         gameName.c_str(), 1983, autosave, true, "", {autosave, second}, second},
+        {"its autosave under the old name of an earlier year", gameName.c_str(), 1981, old, true,
+         "", {autosave}, autosave},
+        {"its autosave under the old name, the game loaded from it", nullptr, 0, "", false, old,
+         {autosave}, autosave},
+        {"its autosave under the old name of a later year", gameName.c_str(), 1990, old, true, "",
+         {old, autosave}, autosave},
+        {"another game's autosave under this game's old name", otherGame, 1981, old, true, "",
+         {old, autosave}, autosave},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         NewRunOf(gameName);
-        const bool otherGame = c.other != nullptr && c.other != gameName;
+        const bool otherKept =
+            std::find(c.files.begin(), c.files.end(), c.otherAt) != c.files.end() &&
+            c.otherAt != c.mine;
         std::string otherBytes;
-        // Another program's save of the game named under the autosave's
-        // name (the program or its build may not know this session's).
+        // Another program's save of the game named under the name (the
+        // program or its build may not know this session's).
         auto otherSaves = [&] {
             auto other = TWorld::Create();
-            other->GameState.CompanyName = "Acme";
+            other->GameState = S(); // a record that loads
+            other->Employees = W().Employees;
             other->GameState.Cash = 777;
+            other->GameState.SavedYear = c.otherYear;
+            other->GameState.SavedWeek = 52;
             other->Run.GameName = c.other;
-            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), autosave);
-            ASSERT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, otherBytes));
+            SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), c.otherAt);
+            ASSERT_TRUE(ReadWholeFile(SavedGamesFolder() + c.otherAt, otherBytes));
         };
         if (c.other && c.otherBefore)
             otherSaves();
         SetDate(1982, 52);
         S().Cash = 1982;
-        if (c.loaded) {
-            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), autosave);
-            LoadSavedGame(W(), SavedGamesFolder(), autosave);
+        if (!c.loadedFrom.empty()) {
+            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), c.loadedFrom);
+            LoadSavedGame(W(), SavedGamesFolder(), c.loadedFrom);
         } else {
             ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
         }
         if (c.other && !c.otherBefore)
             otherSaves();
-        SetDate(1983, 52);
-        S().Cash = 1983;
-        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
-        SetDate(1984, 52);
-        S().Cash = 1984;
-        ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
-
-        EXPECT_EQ(W().Program.SaveGameName, c.mine);
+        for (const int32_t year : {1983, 1984}) {
+            SetDate(year, 52);
+            S().Cash = year;
+            ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok);
+            EXPECT_EQ(W().Program.SaveGameName, c.mine);
+            EXPECT_EQ(SavedGameNotice(W()), c.mine == autosave
+                                                ? "Game has been saved"
+                                                : "Game has been saved as \"" + c.mine + "\"");
+        }
         std::vector<std::string> files = c.files;
         std::sort(files.begin(), files.end());
         EXPECT_EQ(SavedFiles(), files);
         auto mine = TWorld::Create();
         LoadSavedGame(*mine, SavedGamesFolder(), c.mine);
         EXPECT_EQ(mine->GameState.Cash, 1984);
-        if (otherGame) {
+        if (otherKept) {
             std::string now;
-            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + autosave, now));
-            EXPECT_TRUE(now == otherBytes) << "the other game's save changed";
+            EXPECT_TRUE(ReadWholeFile(SavedGamesFolder() + c.otherAt, now));
+            EXPECT_TRUE(now == otherBytes) << "the other save changed";
+            auto other = TWorld::Create();
+            LoadSavedGame(*other, SavedGamesFolder(), c.otherAt);
+            EXPECT_EQ(other->GameState.Cash, 777);
         }
     }
 }
@@ -446,9 +412,9 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesAutosave)
 TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
 {
     const std::string gameName = "Krak\xF3w 1980 week 01 game 0000002A";
-    const std::string oneByte = gameName + " autosave.sav";
+    const std::string oneByte = "Krak\xF3w game 0000002A autosave.sav";
     const std::string utf8 = CodePageToUtf8(oneByte);
-    const std::string utf8Second = CodePageToUtf8(gameName + " autosave 2.sav");
+    const std::string utf8Second = CodePageToUtf8("Krak\xF3w game 0000002A autosave 2.sav");
     const std::vector<std::string> suffixes = {"", ".tem", ".nfo", "_INbox.txt"};
     const struct {
         const char* what;
@@ -477,8 +443,10 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
             fs::rename(SavedGamesFolder() + utf8 + suffix, SavedGamesFolder() + oneByte + suffix);
         if (c.loadedFromIt)
             LoadSavedGame(W(), SavedGamesFolder(), oneByte);
-        if (c.saveFails) // a folder where the new save's inbox file goes
-            fs::create_directory(SavedGamesFolder() + utf8 + "_INbox.txt");
+        if (c.saveFails) { // a folder where the new save's inbox file is staged
+            fs::create_directory(SavedGamesFolder() + utf8 + "_INbox.txt~new");
+            vxtest::WriteTextFile(SavedGamesFolder() + utf8 + "_INbox.txt~new/inside", "x");
+        }
 
         SetDate(1983, 52);
         S().Cash = 1983;
@@ -499,6 +467,215 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
             LoadSavedGame(*mine, SavedGamesFolder(), W().Program.SaveGameName);
             EXPECT_EQ(mine->GameState.Cash, 1983);
         }
+    }
+}
+
+// "Save game" and the autosave of a game of the company, numbered
+// 0000002A, at week 7 of 1994: the name each takes in an empty folder, and
+// the next where that is held.
+struct OwnSaver {
+    const char* what;
+    std::function<TCommandResult(TWorld&)> save;
+    std::string first;
+    std::string next;
+};
+std::vector<OwnSaver> OwnSaversOf(const std::string& company)
+{
+    return {{"Save game", [](TWorld& w) { return SaveGameNow(w, w.Run.Inbox); },
+             company + " 1994 week 07.sav", company + " 1994 week 07 game 0000002A.sav"},
+            {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); },
+             company + " game 0000002A autosave.sav", company + " game 0000002A autosave 2.sav"}};
+}
+
+// A name is held by whatever stands at any of its four files and is no
+// save of the game: a stranger's file there is kept byte for byte, and a
+// FIFO or a folder is passed over, never waited on nor written through;
+// the save takes the next name and the notice names it.
+TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
+{
+    enum class Kind { File, Fifo, Folder };
+    const struct {
+        const char* what;
+        std::string suffix;
+        Kind kind;
+    } strangers[] = {
+        {"a file at the record", "", Kind::File},
+        {"a file at the check file", ".tem", Kind::File},
+        {"a file at the preview", ".nfo", Kind::File},
+        {"a file at the inbox", "_INbox.txt", Kind::File},
+        {"a FIFO at the record", "", Kind::Fifo},
+        {"a FIFO at the check file", ".tem", Kind::Fifo},
+        {"a FIFO at the preview", ".nfo", Kind::Fifo},
+        {"a FIFO at the inbox", "_INbox.txt", Kind::Fifo},
+        {"a folder at the record", "", Kind::Folder},
+        {"a folder at the check file", ".tem", Kind::Folder},
+        {"a folder at the preview", ".nfo", Kind::Folder},
+        {"a folder at the inbox", "_INbox.txt", Kind::Folder},
+    };
+    for (const OwnSaver& saver : OwnSaversOf("Acme"))
+        for (const auto& stranger : strangers) {
+            SCOPED_TRACE(std::string(saver.what) + ", " + stranger.what);
+            NewRunOf("Acme 1980 week 01 game 0000002A");
+            SetDate(1994, 7);
+            S().Cash = 1994;
+            fs::create_directories(SavedGamesFolder());
+            const std::string path = SavedGamesFolder() + saver.first + stranger.suffix;
+            const std::string bytes = "a stranger's file";
+            if (stranger.kind == Kind::File)
+                vxtest::WriteTextFile(path, bytes);
+            else if (stranger.kind == Kind::Fifo)
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            else if (fs::create_directory(path))
+                vxtest::WriteTextFile(path + "/inside", bytes);
+
+            const TCommandResult saved =
+                stranger.kind == Kind::Fifo
+                    ? vxtest::WithoutBlocking<TCommandResult>(path, [&] { return saver.save(W()); })
+                    : saver.save(W());
+            ASSERT_TRUE(saved.Ok) << saved.Text;
+            EXPECT_EQ(W().Program.SaveGameName, saver.next);
+            EXPECT_EQ(SavedGameNotice(W()), "Game has been saved as \"" + saver.next + "\"");
+            if (stranger.kind == Kind::File) {
+                EXPECT_EQ(vxtest::ReadTextFile(path), bytes);
+            } else if (stranger.kind == Kind::Fifo) {
+                EXPECT_TRUE(fs::is_fifo(path));
+            } else {
+                EXPECT_EQ(vxtest::ReadTextFile(path + "/inside"), bytes);
+            }
+            for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"}) {
+                if (suffix == stranger.suffix)
+                    continue;
+                EXPECT_FALSE(fs::exists(SavedGamesFolder() + saver.first + suffix)) << suffix;
+            }
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, SavedGamesFolder(), saver.next);
+            EXPECT_EQ(loaded->GameState.Cash, 1994);
+        }
+}
+
+// What a kill left of a save of the game while it was being removed (its
+// check file, then its preview and inbox, go last) holds no name: the
+// game's next save of that name writes over it, also where it was the old
+// one-byte spelling of the name, whose files then go. Another game's check
+// file alone still holds the name.
+TEST_F(Saving, WhatAKillLeftOfTheGamesOwnSaveHoldsNoName)
+{
+    const std::string gameName = "Krak\xF3w 1980 week 01 game 0000002A";
+    const struct {
+        const char* what;
+        std::string gameOfTheLeftover;
+        bool oneByte; // left under the name's code-page bytes
+        std::vector<std::string> left;
+        bool nameHeld;
+    } cases[] = {
+        {"its check file", gameName, false, {".tem"}, false},
+        {"its check file and preview", gameName, false, {".tem", ".nfo"}, false},
+        {"all but its record", gameName, false, {".tem", ".nfo", "_INbox.txt"}, false},
+        {"its one-byte check file", gameName, true, {".tem"}, false},
+        {"its one-byte check file and preview", gameName, true, {".tem", ".nfo"}, false},
+        {"another game's check file",
+         "Krak\xF3w 1980 week 01 game 0000002B",
+         false,
+         {".tem"},
+         true},
+        {"another game's one-byte check file",
+         "Krak\xF3w 1980 week 01 game 0000002B",
+         true,
+         {".tem"},
+         true},
+    };
+    for (const OwnSaver& saver : OwnSaversOf("Krak\xF3w"))
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(saver.what) + ", " + c.what);
+            NewRunOf(c.gameOfTheLeftover);
+            S().CompanyName = "Krak\xF3w";
+            SetDate(1994, 7);
+            S().Cash = 1;
+            SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), saver.first);
+            const std::string utf8 = SavedGamesFolder() + CodePageToUtf8(saver.first);
+            const std::string left = SavedGamesFolder() + (c.oneByte ? saver.first : utf8);
+            for (const std::string suffix : {"", ".tem", ".nfo", "_INbox.txt"}) {
+                if (std::find(c.left.begin(), c.left.end(), suffix) == c.left.end())
+                    fs::remove(utf8 + suffix);
+                else if (c.oneByte)
+                    fs::rename(utf8 + suffix, left + suffix);
+            }
+            const std::string kept = vxtest::ReadTextFile(left + ".tem");
+
+            NewSessionOf(gameName); // a later session of the game
+            SetDate(1994, 7);
+            S().Cash = 1994;
+            const TCommandResult saved = saver.save(W());
+            ASSERT_TRUE(saved.Ok) << saved.Text;
+            const std::string mine = c.nameHeld ? saver.next : saver.first;
+            EXPECT_EQ(W().Program.SaveGameName, mine);
+            EXPECT_EQ(SavedFiles(), std::vector<std::string>{CodePageToUtf8(mine)});
+            if (c.nameHeld) {
+                EXPECT_EQ(vxtest::ReadTextFile(left + ".tem"), kept);
+            } else if (c.oneByte) {
+                for (const std::string& suffix : c.left)
+                    EXPECT_FALSE(fs::exists(left + suffix)) << suffix;
+            }
+            auto loaded = TWorld::Create();
+            LoadSavedGame(*loaded, SavedGamesFolder(), mine);
+            EXPECT_EQ(loaded->GameState.Cash, 1994);
+            EXPECT_EQ(ReadSavePreview(SavedGamePath(SavedGamesFolder(), mine))->money, "$1,994");
+        }
+}
+
+// A game's name read from a check file may hold 100 letters of up to 3
+// bytes each as UTF-8: every name the game saves under is cut at a letter
+// so that each of its files stays a file name of at most 255 bytes, with
+// the suffixes that tell the saves apart kept, and saves and loads.
+TEST_F(Saving, AGameNameTooLongForAFileNameIsCutAndSaved)
+{
+    const std::string euros(100, '\x80');
+    const struct {
+        const char* what;
+        std::function<TCommandResult(TWorld&)> save;
+        std::string start; // of the name, in the code page
+        std::string end;
+    } savers[] = {
+        {"autosave", [](TWorld& w) { return AutoSaveGameNow(w, w.Run.Inbox); }, "Acme \x80\x80\x80",
+         "\x80 autosave.sav"},
+        // Another game's save holds the date's name: the game's own name
+        // follows the date.
+        {"Save game beside another game's of its date",
+         [](TWorld& w) {
+             auto other = TWorld::Create();
+             other->GameState = w.GameState;
+             SaveGame(*other, other->Run.Inbox, SavedGamesFolder(), "Acme 1994 week 52.sav");
+             return SaveGameNow(w, w.Run.Inbox);
+         },
+         "Acme 1994 week 52 \x80\x80\x80", "\x80.sav"},
+    };
+    for (const auto& saver : savers) {
+        SCOPED_TRACE(saver.what);
+        NewRunOf("Acme 1980 week 01 game 0000002A");
+        SetDate(1994, 52);
+        S().Cash = 1994;
+        // The game loaded from a save whose check file names it so.
+        SaveGame(W(), W().Run.Inbox, SavedGamesFolder(), "named.sav");
+        const std::string check = SavedGamesFolder() + "named.sav.tem";
+        std::string text = vxtest::ReadTextFile(check);
+        vxtest::WriteTextFile(
+            check, text.replace(0, text.find("\r\n"), "Vexmora III saved game: " + euros));
+        LoadSavedGame(W(), SavedGamesFolder(), "named.sav");
+        ASSERT_EQ(W().Run.GameName, euros);
+        fs::remove_all(SavedGamesFolder());
+
+        const TCommandResult saved = saver.save(W());
+        ASSERT_TRUE(saved.Ok) << saved.Text;
+        const std::string& name = W().Program.SaveGameName;
+        EXPECT_EQ(name.rfind(saver.start, 0), 0u) << name;
+        EXPECT_TRUE(name.ends_with(saver.end)) << name;
+        for (const std::string& file : ListFiles(SavedGamesFolder(), "*"))
+            EXPECT_LE(file.size() + std::string("~new").size(), 255u) << file;
+        EXPECT_NE(ListSavedGames(SavedGamesFolder()).size(), 0u);
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, SavedGamesFolder(), name);
+        EXPECT_EQ(loaded->GameState.Cash, 1994);
+        EXPECT_EQ(loaded->Run.GameName, euros);
     }
 }
 

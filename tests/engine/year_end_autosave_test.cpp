@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_world.h"
@@ -38,13 +40,20 @@ protected:
         OverrideAppDir("");
     }
 
-    // A game of 1980 started with "Auto Save" ticked and played to week 50.
-    std::unique_ptr<TWorld> GameAtWeek50()
+    // A world of its own with "Auto Save" ticked.
+    std::unique_ptr<TWorld> NewWorld()
     {
         auto world = TWorld::Create();
         world->Program.PlayTimeFolder = program.path();
-        world->Random.SetSeed(5);
         world->Program.DesktopCheckBoxes.Chk_autosave = true;
+        return world;
+    }
+
+    // A game of 1980 started with "Auto Save" ticked and played to week 50.
+    std::unique_ptr<TWorld> GameAtWeek50()
+    {
+        auto world = NewWorld();
+        world->Random.SetSeed(5);
         HeadlessPlayerUi player{*world};
         InstallGameUi(&player);
         TNewGameSettings settings;
@@ -63,11 +72,23 @@ protected:
         return world;
     }
 
+    // Loads the game's save of week 50 (SaveWeek50) into the world.
+    bool LoadWeek50(TWorld& world)
+    {
+        TGameDataSource source(program.path());
+        TGameSetupObserver silent;
+        return LoadGame(world, saves.path(), "week 50.sav", source, silent);
+    }
+    void SaveWeek50(const TWorld& world)
+    {
+        SaveGame(world, world.Run.Inbox, saves.path(), "week 50.sav");
+    }
+
     static std::vector<std::string> Autosaves()
     {
         std::vector<std::string> names;
         for (const std::string& name : ListFiles(SavedGamesFolder(), "*.sav"))
-            if (name.ends_with(" autosave.sav"))
+            if (name.find(" autosave") != std::string::npos)
                 names.push_back(name);
         return names;
     }
@@ -84,23 +105,66 @@ TEST_F(YearEndAutosave, ALoadedGameWritesItAsAGamePlayedFromItsStartDoes)
         std::unique_ptr<TWorld> world = GameAtWeek50();
         ASSERT_EQ(world->Run.CurrentWeek, 50);
         if (loaded) {
-            SaveGame(*world, world->Run.Inbox, saves.path(), "week 50.sav");
-            world = TWorld::Create();
-            world->Program.PlayTimeFolder = program.path();
-            world->Program.DesktopCheckBoxes.Chk_autosave = true;
+            SaveWeek50(*world);
+            world = NewWorld();
             HeadlessPlayerUi loading{*world};
             InstallGameUi(&loading);
-            TGameDataSource source(program.path());
-            TGameSetupObserver silent;
-            ASSERT_TRUE(LoadGame(*world, saves.path(), "week 50.sav", source, silent));
+            ASSERT_TRUE(LoadWeek50(*world));
         }
         HeadlessPlayerUi player{*world};
         InstallGameUi(&player);
         while (world->Run.CurrentYear == 1980 && !world->Run.TerminateRequested)
             PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
         EXPECT_EQ(world->Run.CurrentYear, 1981);
-        EXPECT_EQ(Autosaves(), std::vector<std::string>{world->Run.GameName + " autosave.sav"});
+        EXPECT_EQ(Autosaves(), std::vector<std::string>{AutoSaveGameName(*world)});
         InstallGameUi(nullptr);
+    }
+}
+
+// A game autosaved at the end of 1981, then loaded from its save of week
+// 50 of 1980 and played through that year's end: the later autosave is
+// kept, and the game looking back autosaves beside it under a name of its
+// own, which the notice names. Both load with their own years.
+TEST_F(YearEndAutosave, AGameLoadedFromAnEarlierSaveKeepsItsLaterAutosave)
+{
+    std::filesystem::remove_all(SavedGamesFolder());
+    std::unique_ptr<TWorld> world = GameAtWeek50();
+    SaveWeek50(*world);
+    {
+        HeadlessPlayerUi player{*world};
+        InstallGameUi(&player);
+        while (world->Run.CurrentYear < 1982 && !world->Run.TerminateRequested)
+            PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+        InstallGameUi(nullptr);
+    }
+    const std::string later = AutoSaveGameName(*world);
+    ASSERT_EQ(Autosaves(), std::vector<std::string>{later});
+
+    world = NewWorld();
+    HeadlessPlayerUi player{*world};
+    InstallGameUi(&player);
+    ASSERT_TRUE(LoadWeek50(*world));
+    while (world->Run.CurrentYear == 1980 && !world->Run.TerminateRequested)
+        PlayTurnFromTurnBar(*world, TTurnTrigger::NextWeek);
+    InstallGameUi(nullptr);
+
+    const std::string earlier = world->Program.SaveGameName;
+    EXPECT_EQ(earlier, later.substr(0, later.size() - 4) + " 2.sav");
+    std::vector<std::string> both = {later, earlier};
+    std::sort(both.begin(), both.end());
+    std::vector<std::string> autosaves = Autosaves();
+    std::sort(autosaves.begin(), autosaves.end());
+    EXPECT_EQ(autosaves, both);
+    bool told = false;
+    for (const auto& event : player.Events())
+        told = told || (event.caption == "Game saved" &&
+                        event.text == "Game has been saved as \"" + earlier + "\"");
+    EXPECT_TRUE(told) << "no notice named the file";
+    for (const auto& [name, year] : {std::pair{later, 1981}, std::pair{earlier, 1980}}) {
+        auto loaded = TWorld::Create();
+        LoadSavedGame(*loaded, SavedGamesFolder(), name);
+        EXPECT_EQ(loaded->GameState.SavedYear, year) << name;
+        EXPECT_EQ(loaded->GameState.SavedWeek, 52) << name;
     }
 }
 

@@ -547,6 +547,22 @@ TEST(CodePageAndUtf8, EveryByteCrossesAndComesBack)
     EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(everyByte)), everyByte);
 }
 
+// A file name from code-page text is its UTF-8 but for the five bytes the
+// page leaves unassigned, which would be C1 control characters on disk and
+// become "_"; every other byte keeps its letter.
+TEST(CodePageAndUtf8, FileNamesTakeEveryLetterAndNoControlCharacter)
+{
+    for (int value = 1; value < 256; ++value) {
+        const auto byte = static_cast<unsigned char>(value);
+        const std::string text(1, static_cast<char>(byte));
+        const bool unassigned =
+            byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        EXPECT_EQ(IsUnassignedByte(byte), unassigned) << value;
+        EXPECT_EQ(CodePageToFileName(text), unassigned ? "_" : CodePageToUtf8(text)) << value;
+    }
+    EXPECT_EQ(CodePageToFileName("Krak\xF3w \x81\x80"), "Krak\xC3\xB3w _\xE2\x82\xAC");
+}
+
 // Bytes that are no UTF-8, and UTF-8 letters the code page has no byte for,
 // have no code-page text.
 TEST(CodePageAndUtf8, NoUtf8AndLettersOutsideTheCodePageHaveNoCodePageText)

@@ -30,7 +30,7 @@ TCommandResult SaveGameNow(TWorld& world, const StringTable& inbox)
 std::string SavedGameNotice(const TWorld& world)
 {
     const std::string& name = world.Program.SaveGameName;
-    if (name == DefaultSaveGameName(world.GameState))
+    if (name == DefaultSaveGameName(world.GameState) || name == AutoSaveGameName(world))
         return "Game has been saved";
     return "Game has been saved as \"" + name + "\"";
 }
@@ -40,6 +40,7 @@ TCommandResult AutoSaveGameNow(TWorld& world, const StringTable& inbox)
     // One file a game, named after the game and written over (as one unit,
     // like every save) each year: a file a year would fill the disk over a
     // long game, and a file a company would let a new game of the same name
-    // replace an earlier game's.
+    // replace an earlier game's. A game loaded from an earlier save keeps
+    // one of its own beside the later one.
     return SaveOwn(world, inbox, TOwnSaveKind::AutoSave);
 }

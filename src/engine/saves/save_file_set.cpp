@@ -48,14 +48,16 @@ int PathKind(const std::string& path)
     return S_ISREG(info.st_mode) ? 1 : -1;
 }
 
-// Whether a final name can take a new file: missing, or a regular file (a
-// link to one counts; the rename replaces the link).
-bool Replaceable(const std::string& path)
+// Why a final name cannot take a new file, or "" when it can: it is
+// missing, or a regular file (a link to one counts; the rename replaces the
+// link).
+std::string WhyNotReplaceable(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode);
+        return errno == ENOENT ? ""
+                               : std::string("cannot be looked at (") + std::strerror(errno) + ")";
+    return S_ISREG(info.st_mode) ? "" : "is not a file it can replace";
 }
 
 void RemoveRegularFile(const std::string& path)
@@ -230,13 +232,27 @@ bool SaveSetPending(const std::string& folder, const std::string& recordName)
 
 namespace {
 
-// Refuses a set with a name that is not one plain file name, before
-// anything of the folder is touched.
-void RefuseUnplainNames(const std::vector<SaveSetFile>& files)
+// Refuses a set with a name that is not one plain file name, or one that
+// is too long for a file name with the suffix of its staged file or the
+// journal, before anything of the folder is touched. The file system would
+// refuse it only while the save is staged, with a reason that tells nothing
+// of the name.
+void RefuseUnfitNames(const std::string& folder, const std::vector<SaveSetFile>& files)
 {
     for (const SaveSetFile& file : files)
         if (!PlainName(file.name))
             throw SaveGameError("\"" + file.name + "\" is not a valid name for a saved game");
+    std::vector<std::string> written;
+    for (const SaveSetFile& file : files)
+        written.push_back(file.name + StagedSuffix);
+    written.push_back(files.front().name + JournalSuffix);
+    for (const std::string& name : written)
+        if (name.size() > MaxFileNameBytes)
+            throw SaveGameError("The saved game \"" + Join(folder, files.front().name) +
+                                "\" could not be written: its name is too long; the file \"" +
+                                name + "\" would take " + std::to_string(name.size()) +
+                                " bytes, and a file name holds at most " +
+                                std::to_string(MaxFileNameBytes));
 }
 
 } // namespace
@@ -246,7 +262,7 @@ void WriteSaveSet(const std::string& folder, const std::vector<SaveSetFile>& fil
 {
     if (files.empty())
         return;
-    RefuseUnplainNames(files);
+    RefuseUnfitNames(folder, files);
     SaveFolderLock lock(folder);
     RecoverLockedSaveFolder(folder);
     WriteLockedSaveSet(folder, files, stopAfter);
@@ -257,12 +273,12 @@ void WriteLockedSaveSet(const std::string& folder, const std::vector<SaveSetFile
 {
     if (files.empty())
         return;
-    RefuseUnplainNames(files);
+    RefuseUnfitNames(folder, files);
     const std::string recordPath = Join(folder, files.front().name);
     for (const SaveSetFile& file : files)
-        if (!Replaceable(Join(folder, file.name)))
+        if (const std::string why = WhyNotReplaceable(Join(folder, file.name)); !why.empty())
             throw SaveGameError("The saved game \"" + recordPath + "\" could not be written: \"" +
-                                Join(folder, file.name) + "\" is not a file it can replace");
+                                Join(folder, file.name) + "\" " + why);
 
     for (const SaveSetFile& file : files)
         if (!WriteSynced(Join(folder, file.name + StagedSuffix), file.data, file.size)) {

@@ -28,6 +28,9 @@
 #include <string>
 #include <vector>
 
+// The most bytes a file name holds on the file systems saves go to.
+inline constexpr size_t MaxFileNameBytes = 255;
+
 // Suffixes of the staged files and of the journal.
 inline constexpr const char* StagedSuffix = "~new";
 inline constexpr const char* JournalSuffix = "~commit";

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <sys/mman.h>
@@ -19,6 +18,7 @@
 
 #include "engine/database/grid_text_file.h"
 #include "engine/saves/save_file_set.h"
+#include "engine/saves/save_folder_entries.h"
 #include "engine/saves/save_record_check.h"
 #include "model/file_helpers.h"
 #include "model/game_constants.h"
@@ -35,14 +35,6 @@ constexpr const char* NotValidOldBuild =
 constexpr const char* NotValidSavegame = "Error. File is not a valid vx2 savegame, error:";
 constexpr const char* NotValidChanged =
     "Error. File is not valid. Dont change the files outside the game";
-constexpr const char* CheckFileFirstLine = "Vexmora III saved game";
-// The first line of a check file of a named game: CheckFileFirstLine, this
-// and the game's name. Loading reads only lines 2 and 3 for the checks, so
-// saves with and without a name load in every build.
-constexpr const char* GameNameMark = ": ";
-// The longest game name read back: a company name of 30 characters and the
-// date and number that follow take about 60.
-constexpr size_t MaxGameNameLength = 100;
 
 std::string LineOf(const std::vector<std::string>& lines, size_t number)
 {
@@ -54,6 +46,11 @@ bool IsPlainFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
 }
 
 // A 35 MB staging record for one save or load. It is taken in huge pages
@@ -163,17 +160,25 @@ bool PathPresent(const std::string& path)
 // disk: under its UTF-8 name, as saves are written; a save written with the
 // name's code-page bytes is found under those when no UTF-8 one is there,
 // and always by the name ListSavedGames gives it then (OldFileNameMark).
+// Either spelling exactly as it is comes before a file whose name differs
+// in letter case only: "Krak\xF3w.sav" is the one-byte file of that name,
+// not a UTF-8 "krak\xC3\xB3w.sav" of another save.
 std::string RecordPath(const std::string& folder, const std::string& name)
 {
+    const std::string base = IncludeBackslash(folder);
     const std::string_view mark = OldFileNameMark;
     if (name.size() > mark.size() && name.ends_with(mark))
-        return ResolvePathCase(IncludeBackslash(folder) +
-                               name.substr(0, name.size() - mark.size()));
-    const std::string utf8 = ResolvePathCase(IncludeBackslash(folder) + CodePageToUtf8(name));
-    if (PathPresent(utf8))
-        return utf8;
-    const std::string oneByte = ResolvePathCase(IncludeBackslash(folder) + name);
-    return PathPresent(oneByte) ? oneByte : utf8;
+        return ResolvePathCase(base + name.substr(0, name.size() - mark.size()));
+    const std::string utf8 = base + DiskFileName(name);
+    const std::string oneByte = base + name;
+    for (const std::string& exact : {utf8, oneByte})
+        if (PathPresent(exact))
+            return exact;
+    const std::string anyCase = ResolvePathCase(utf8);
+    if (PathPresent(anyCase))
+        return anyCase;
+    const std::string oneByteAnyCase = ResolvePathCase(oneByte);
+    return PathPresent(oneByteAnyCase) ? oneByteAnyCase : utf8;
 }
 
 // The inbox file as the grid text format reads it: row r + 1 holds line r.
@@ -241,17 +246,17 @@ std::string SavedGamesFolder()
 
 std::string CheckFilePath(const std::string& recordPath)
 {
-    return ResolvePathCase(recordPath + ".tem");
+    return ResolvePathCase(recordPath + CheckFileSuffix);
 }
 
 std::string PreviewFilePath(const std::string& recordPath)
 {
-    return ResolvePathCase(recordPath + ".nfo");
+    return ResolvePathCase(recordPath + PreviewFileSuffix);
 }
 
 std::string InboxFilePath(const std::string& recordPath)
 {
-    return ResolvePathCase(recordPath + "_INbox.txt");
+    return ResolvePathCase(recordPath + InboxFileSuffix);
 }
 
 std::string FormatSaveSize(int64_t size)
@@ -322,61 +327,6 @@ void ApplySaveRecord(const TSaveGame& record, TWorld& world, const LoadProgress&
 
 namespace {
 
-// A name as part of a file name: its letters (accented ones included, in
-// the code page of every text and path of the game) and signs are kept;
-// control characters, the path separators and the signs other systems refuse
-// in a file name become "_", so a save copied elsewhere keeps its name. Blanks
-// at the ends are dropped.
-std::string FileNamePart(std::string_view text)
-{
-    constexpr std::string_view refused = "/\\:*?\"<>|\x7F";
-    std::string part;
-    for (char c : text) {
-        const bool kept = static_cast<unsigned char>(c) >= ' ' && refused.find(c) == refused.npos;
-        part += kept ? c : '_';
-    }
-    return TrimChar(part, ' ');
-}
-
-// The company name as the start of a file name.
-std::string CompanyFilePart(const TGameState& state)
-{
-    const std::string company = FileNamePart(state.CompanyName.View());
-    return company.empty() ? "Company" : company;
-}
-
-std::string HexOf(uint32_t number)
-{
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08X", number);
-    return hex;
-}
-
-// The company, a date and a number, e.g. "Acme 1985 week 03 game 3F2A91C4".
-std::string GameNameOf(const TGameState& state, int32_t year, int32_t week, uint32_t number)
-{
-    char weekText[8];
-    std::snprintf(weekText, sizeof weekText, "%02d", static_cast<int>(week));
-    return CompanyFilePart(state) + " " + std::to_string(year) + " week " + weekText + " game " +
-           HexOf(number);
-}
-
-// The game's name that a check file's first line holds; for a save written
-// before games had names, one made from the saved company, the saved date
-// and the record's CRC-32.
-std::string SavedGameName(const std::string& firstLine, const TSaveGame& record, uint32_t crc)
-{
-    const std::string marked = std::string(CheckFileFirstLine) + GameNameMark;
-    if (firstLine.rfind(marked, 0) == 0) {
-        const std::string name =
-            FileNamePart(std::string_view(firstLine).substr(marked.size(), MaxGameNameLength));
-        if (!name.empty())
-            return name;
-    }
-    const TGameState& state = record.GameState;
-    return GameNameOf(state, state.SavedYear, state.SavedWeek, crc);
-}
-
 // What ReadNamedSave tells of the save besides its record.
 struct TReadSave {
     std::string gameName;
@@ -396,7 +346,7 @@ SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSav
     SaveFolderLock lock(folder);
     RecoverLockedSaveFolder(folder);
     const std::string recordPath = RecordPath(folder, name);
-    const std::string recordName = std::filesystem::path(recordPath).filename().string();
+    const std::string recordName = FileNameOf(recordPath);
     if (SaveSetPending(folder, recordName))
         return {false, std::string(NotValidChanged) + "\r\nThe last save of \"" + recordPath +
                            "\" could not be completed"};
@@ -427,7 +377,7 @@ SaveCheck ReadNamedSave(const std::string& folder, const std::string& name, TSav
     const std::string problem = CheckSaveRecord(record);
     if (!problem.empty())
         return {false, std::string(NotValidChanged) + "\r\n" + problem};
-    read.gameName = SavedGameName(LineOf(lines, 1), record, crc);
+    read.gameName = GameNameOfSave(LineOf(lines, 1), record.GameState, crc);
     read.recordFile = recordName;
     read.crcLine = LineOf(lines, 2);
     return {true, {}};
@@ -470,8 +420,7 @@ void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress&
     world.Run.CurrentYear = world.GameState.SavedYear;
     world.Run.CurrentWeek = world.GameState.SavedWeek;
     world.Run.GameName = save.GameName;
-    world.Run.LoadedSaveName = save.RecordFile;
-    world.Run.LoadedSaveCrc = save.CrcLine;
+    world.Run.LoadedSave = {save.RecordFile, save.CrcLine};
 }
 
 void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& name,
@@ -512,27 +461,21 @@ std::string SaveFileName(const std::string& name)
     return EndsWithIgnoringCase(name, ".sav") ? name : name + ".sav";
 }
 
-// Writes the world as save N (a checked file name) into the folder, whose
-// lock the caller holds; returns the record's path.
+// Writes the world as the save whose record is named so on disk into the
+// folder, whose lock the caller holds; returns the record's path.
 std::string WriteSaveLocked(const TWorld& world, const StringTable& inbox,
-                            const std::string& folder, const std::string& fileName,
+                            const std::string& folder, const std::string& diskFileName,
                             SaveSetStage stopAfter)
 {
-    // A new save goes under the UTF-8 form of its name, whatever an older
-    // one of that name was written as; the record keeps the code page.
-    const std::string recordPath =
-        ResolvePathCase(IncludeBackslash(folder) + CodePageToUtf8(fileName));
+    const std::string recordPath = ResolvePathCase(IncludeBackslash(folder) + diskFileName);
 
     SaveRecordBuffer record = NewRecordBuffer();
     BuildSaveRecord(world, *record);
     const uint32_t crc = RecordCrc32(*record);
     const TGameState& state = world.GameState;
-    const std::string firstLine =
-        world.Run.GameName.empty()
-            ? CheckFileFirstLine
-            : CheckFileFirstLine + std::string(GameNameMark) + world.Run.GameName;
-    const std::string checkText =
-        firstLine + "\r\n" + std::to_string(crc) + "\r\n" + FormatSaveSize(SaveGameSize) + "\r\n";
+    const std::string checkText = CheckFileFirstLineOf(world.Run.GameName) + "\r\n" +
+                                  std::to_string(crc) + "\r\n" + FormatSaveSize(SaveGameSize) +
+                                  "\r\n";
     const std::string previewText = state.CompanyName.Str() + "\r\n" + state.PlayerName.Str() +
                                     "\r\n" + FormatDollars(state.Cash) + "\r\n" +
                                     std::to_string(state.SavedYear) + "\r\n" +
@@ -542,18 +485,26 @@ std::string WriteSaveLocked(const TWorld& world, const StringTable& inbox,
     // or a crash at any point leaves the old save or the new one, never a mix.
     // Their names keep the letter case the files already have on disk.
     const std::string inboxText = GridToText(inbox, ';');
-    auto nameOf = [](const std::string& path) {
-        return std::filesystem::path(path).filename().string();
-    };
     const std::string recordFolder = std::filesystem::path(recordPath).parent_path().string();
     WriteLockedSaveSet(
         recordFolder,
-        {{nameOf(recordPath), record.get(), sizeof *record},
-         {nameOf(CheckFilePath(recordPath)), checkText.data(), checkText.size()},
-         {nameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
-         {nameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
+        {{FileNameOf(recordPath), record.get(), sizeof *record},
+         {FileNameOf(CheckFilePath(recordPath)), checkText.data(), checkText.size()},
+         {FileNameOf(PreviewFilePath(recordPath)), previewText.data(), previewText.size()},
+         {FileNameOf(InboxFilePath(recordPath)), inboxText.data(), inboxText.size()}},
         stopAfter);
     return recordPath;
+}
+
+// Writes the save named so on disk into the folder, made when missing, under
+// the folder's lock, as SaveGame does.
+void WriteSaveFile(const TWorld& world, const StringTable& inbox, const std::string& folder,
+                   const std::string& diskFileName, SaveSetStage stopAfter)
+{
+    MakeSaveFolder(folder);
+    SaveFolderLock lock(folder);
+    RecoverLockedSaveFolder(folder);
+    WriteSaveLocked(world, inbox, folder, diskFileName, stopAfter);
 }
 
 } // namespace
@@ -561,33 +512,15 @@ std::string WriteSaveLocked(const TWorld& world, const StringTable& inbox,
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
               const std::string& name, SaveSetStage stopAfter)
 {
-    const std::string fileName = SaveFileName(name);
-    MakeSaveFolder(folder);
-    SaveFolderLock lock(folder);
-    RecoverLockedSaveFolder(folder);
-    WriteSaveLocked(world, inbox, folder, fileName, stopAfter);
+    // A new save goes under the UTF-8 form of its name, whatever an older
+    // one of that name was written as; the record keeps the code page.
+    WriteSaveFile(world, inbox, folder, DiskFileName(SaveFileName(name)), stopAfter);
 }
 
-std::string DefaultSaveGameName(const TGameState& state)
+void SaveGameAsFile(const TWorld& world, const StringTable& inbox, const std::string& folder,
+                    const std::string& fileName)
 {
-    char week[8];
-    std::snprintf(week, sizeof week, "%02d", static_cast<int>(state.SavedWeek));
-    return CompanyFilePart(state) + " " + std::to_string(state.SavedYear) + " week " + week +
-           ".sav";
-}
-
-std::string NewGameName(const TWorld& world)
-{
-    const uint32_t people = static_cast<uint32_t>(
-        Crc32Continue(crc32_z(0L, Z_NULL, 0), &world.Employees, sizeof world.Employees));
-    return GameNameOf(world.GameState, world.Run.CurrentYear, world.Run.CurrentWeek, people);
-}
-
-std::string AutoSaveGameName(TWorld& world)
-{
-    if (world.Run.GameName.empty())
-        world.Run.GameName = NewGameName(world);
-    return world.Run.GameName + " autosave.sav";
+    WriteSaveFile(world, inbox, folder, SaveFileName(fileName), SaveSetStage::Published);
 }
 
 std::string SavedGamePath(const std::string& folder, const std::string& name)
@@ -595,45 +528,74 @@ std::string SavedGamePath(const std::string& folder, const std::string& name)
     return RecordPath(folder, name);
 }
 
+namespace {
+
+// The name a record file of the folder is listed and found by. A UTF-8 name
+// the code page holds is listed in the code page; any other (a save written
+// with code-page bytes, a name of letters the code page lacks) as it is,
+// which finds the same file again. A save written with code-page bytes
+// beside one of the same letters written as UTF-8 is another save, often of
+// another game: it is marked, so that both can be loaded.
+std::string ListedNameOf(const TSaveFolderEntries& folder, const std::string& onDisk)
+{
+    const std::optional<std::string> text = Utf8ToCodePage(onDisk);
+    if (text && DiskFileName(*text) == onDisk)
+        return *text;
+    const std::string utf8 = DiskFileName(onDisk);
+    return utf8 != onDisk && folder.HasExactly(utf8) ? onDisk + OldFileNameMark : onDisk;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
 std::vector<std::string> ListSavedGames(const std::string& folder)
 {
-    const std::vector<std::string> files = ListFiles(folder, "*.sav");
+    const TSaveFolderEntries entries(ResolvePathCase(folder));
     std::vector<std::string> names;
-    for (const std::string& onDisk : files) {
-        // A UTF-8 name the code page holds is listed in the code page; any
-        // other (a save written with code-page bytes, a name of letters the
-        // code page lacks) as it is, which finds the same file again.
-        const std::optional<std::string> text = Utf8ToCodePage(onDisk);
-        std::string name = text && CodePageToUtf8(*text) == onDisk ? *text : onDisk;
-        // A save written with code-page bytes beside one of the same letters
-        // written as UTF-8 is another save, often of another game: it is
-        // listed too, marked, so that both can be loaded.
-        const std::string utf8 = CodePageToUtf8(name);
-        if (name == onDisk && utf8 != name &&
-            std::find(files.begin(), files.end(), utf8) != files.end())
-            name += OldFileNameMark;
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(name);
+    std::unordered_set<std::string> listed;
+    for (const std::string& onDisk : entries.Names()) {
+        if (!MatchesMask(onDisk, "*.sav") || IsFolder(entries.Folder() + onDisk))
+            continue;
+        std::string name = ListedNameOf(entries, onDisk);
+        if (listed.insert(name).second)
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end(), LessIgnoringCase);
     return names;
+}
+
+std::string SavedGameNameOfFile(const std::string& folder, const std::string& fileName)
+{
+    return ListedNameOf(TSaveFolderEntries(ResolvePathCase(folder)), fileName);
 }
 
 namespace {
 
 // The CRC-32 line of the check file of a record path; empty when it cannot
 // be read.
-std::string CheckLineAt(const std::string& recordPath, size_t number)
+std::string CrcLineAt(const std::string& recordPath)
 {
     std::string text;
     if (!ReadWholeFile(CheckFilePath(recordPath), text, MaxCompanionFileBytes))
         return {};
-    return LineOf(SplitLines(text), number);
+    return LineOf(SplitLines(text), 2);
 }
 
-std::string CrcLineAt(const std::string& recordPath)
+// Removes the files of earlier saves a new save stands in for, each save's
+// files in their order (the check file last, so that what a kill leaves
+// still names its game); a file that cannot be removed keeps the rest of
+// its save, which is listed and loads as before.
+void RemoveSuperseded(const std::vector<std::vector<std::string>>& saves)
 {
-    return CheckLineAt(recordPath, 2);
+    for (const std::vector<std::string>& files : saves)
+        for (const std::string& path : files)
+            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+                break;
 }
 
 } // namespace
@@ -643,132 +605,9 @@ std::string SavedRecordCrc(const std::string& folder, const std::string& name)
     return CrcLineAt(RecordPath(folder, name));
 }
 
-namespace {
-
-// The part of a game's name that tells it from another game of its company:
-// its number ("game 3F2A91C4"), or the whole name when it has none.
-std::string GameMarkOf(const std::string& gameName)
-{
-    const size_t mark = gameName.rfind(" game ");
-    return mark == std::string::npos ? FileNamePart(gameName) : gameName.substr(mark + 1);
-}
-
-// A save file of the game's own (its record's name on disk and the CRC-32
-// line of its check file when the game wrote or loaded it).
-struct TOwnFile {
-    const std::string& name;
-    const std::string& crc;
-};
-
-// The record paths save N (a name in the code page) may have in the folder:
-// its UTF-8 spelling, and its code-page bytes when those differ.
-std::vector<std::string> SpellingsOf(const std::string& folder, const std::string& name)
-{
-    const std::string base = IncludeBackslash(folder);
-    std::vector<std::string> paths = {ResolvePathCase(base + CodePageToUtf8(name))};
-    if (CodePageToUtf8(name) != name)
-        paths.push_back(ResolvePathCase(base + name));
-    return paths;
-}
-
-// Something of the save (its record or its check file) is at the path.
-bool SaveAt(const std::string& recordPath)
-{
-    return PathPresent(recordPath) || PathPresent(CheckFilePath(recordPath));
-}
-
-// The save at the path is one of the game's own files, still as the game
-// wrote or loaded it.
-bool OwnSaveAt(const std::string& recordPath, std::initializer_list<TOwnFile> own)
-{
-    const std::string file = std::filesystem::path(recordPath).filename().string();
-    for (const TOwnFile& mine : own)
-        if (!mine.name.empty() && !mine.crc.empty() && mine.name == file &&
-            CrcLineAt(recordPath) == mine.crc)
-            return true;
-    return false;
-}
-
-// The save at the path is of the game named: its check file says so.
-bool SaveOfGameAt(const std::string& recordPath, const std::string& gameName)
-{
-    return !gameName.empty() &&
-           CheckLineAt(recordPath, 1) == CheckFileFirstLine + std::string(GameNameMark) + gameName;
-}
-
-// Whether a save of this game may write under the name: whatever of that
-// name is in the folder, under the UTF-8 name or the code-page bytes, is
-// one of the game's own files as the game wrote or loaded it, or, where a
-// game's name is given, a save of that game.
-bool FreeForThisGame(const std::string& folder, const std::string& name,
-                     std::initializer_list<TOwnFile> own, const std::string& gameName = {})
-{
-    for (const std::string& path : SpellingsOf(folder, name))
-        if (SaveAt(path) && !OwnSaveAt(path, own) && !SaveOfGameAt(path, gameName))
-            return false;
-    return true;
-}
-
-// The most names tried after the first: far more games of one name saved
-// in one week, or of one name autosaved, than anyone plays.
-constexpr int MaxSaveNameTries = 1000;
-
-// The first of "<stem>.sav", "<stem> 2.sav", ... that is free for this game.
-std::optional<std::string> FirstFreeName(const std::string& folder, const std::string& stem,
-                                         std::initializer_list<TOwnFile> own,
-                                         const std::string& gameName = {})
-{
-    for (int number = 1; number <= MaxSaveNameTries; ++number) {
-        const std::string name =
-            (number == 1 ? stem : stem + " " + std::to_string(number)) + ".sav";
-        if (FreeForThisGame(folder, name, own, gameName))
-            return name;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::string SaveGameNameFor(TWorld& world, const std::string& folder)
-{
-    if (world.Run.GameName.empty())
-        world.Run.GameName = NewGameName(world);
-    const TGameRun& run = world.Run;
-    const std::initializer_list<TOwnFile> own = {{run.OwnSaveName, run.OwnSaveCrc},
-                                                 {run.LoadedSaveName, run.LoadedSaveCrc}};
-    const std::string dated = DefaultSaveGameName(world.GameState);
-    if (FreeForThisGame(folder, dated, own))
-        return dated;
-    const std::string stem =
-        dated.substr(0, dated.size() - 4) + " " + GameMarkOf(world.Run.GameName);
-    if (const std::optional<std::string> name = FirstFreeName(folder, stem, own))
-        return *name;
-    throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
-                        " saves of other games named \"" + stem + "\"; none of them is replaced");
-}
-
-std::string AutoSaveNameFor(TWorld& world, const std::string& folder)
-{
-    const std::string first = AutoSaveGameName(world);
-    const TGameRun& run = world.Run;
-    const std::string stem = first.substr(0, first.size() - 4);
-    // A save of this game under the name (its check file names the game, or
-    // it is the save the game was loaded from, unchanged) is its autosave of
-    // an earlier year or session and is replaced; another game's save whose
-    // name comes out as the same file name is kept.
-    if (const std::optional<std::string> name =
-            FirstFreeName(folder, stem, {{run.LoadedSaveName, run.LoadedSaveCrc}}, run.GameName))
-        return *name;
-    throw SaveGameError("The folder \"" + folder + "\" holds " + std::to_string(MaxSaveNameTries) +
-                        " autosaves of other games named \"" + stem +
-                        "\"; none of them is replaced");
-}
-
 std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::string& folder,
                         TOwnSaveKind kind)
 {
-    if (world.Run.GameName.empty())
-        world.Run.GameName = NewGameName(world);
     MakeSaveFolder(folder);
     // The name is chosen and written under one hold of the folder's lock:
     // another program saving into the folder at the same moment either
@@ -776,29 +615,13 @@ std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::stri
     // published.
     SaveFolderLock lock(folder);
     RecoverLockedSaveFolder(folder);
-    const std::string name = kind == TOwnSaveKind::AutoSave ? AutoSaveNameFor(world, folder)
-                                                            : SaveGameNameFor(world, folder);
-    const std::string fileName = SaveFileName(name);
-    // Anything under the name's code-page bytes is the game's own earlier
-    // save (the name was free for it): once the new save is written under
-    // the UTF-8 name, the old spelling would only list the game twice.
-    const std::vector<std::string> spellings = SpellingsOf(folder, fileName);
-    const std::string recordPath =
-        WriteSaveLocked(world, inbox, folder, fileName, SaveSetStage::Published);
-    for (size_t i = 1; i < spellings.size(); ++i) {
-        const std::string& old = spellings[i];
-        if (old == recordPath || !SaveAt(old))
-            continue;
-        for (const std::string& path :
-             {old, InboxFilePath(old), PreviewFilePath(old), CheckFilePath(old)})
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-                break; // what is left is listed and loads as an old save of the game
-    }
-    if (kind == TOwnSaveKind::Dated) {
-        world.Run.OwnSaveName = std::filesystem::path(recordPath).filename().string();
-        world.Run.OwnSaveCrc = CrcLineAt(recordPath);
-    }
-    return name;
+    const TOwnSaveName chosen = ChooseOwnSaveName(world, TSaveFolderEntries(folder), kind);
+    const std::string recordPath = WriteSaveLocked(
+        world, inbox, folder, DiskFileName(SaveFileName(chosen.Name)), SaveSetStage::Published);
+    RemoveSuperseded(chosen.Superseded);
+    TSaveFileSeen& own = kind == TOwnSaveKind::Dated ? world.Run.OwnSave : world.Run.OwnAutoSave;
+    own = {FileNameOf(recordPath), CrcLineAt(recordPath)};
+    return chosen.Name;
 }
 
 std::optional<SavePreview> ReadSavePreview(const std::string& recordPath, std::string* problem)

@@ -20,6 +20,7 @@
 
 #include "engine/saves/save_file_set.h"
 #include "engine/saves/save_game_record.h"
+#include "engine/saves/save_names.h"
 #include "model/string_table.h"
 
 struct TWorld;
@@ -103,7 +104,7 @@ SaveCheck VerifySavedGame(const std::string& folder, const std::string& name);
 // Copies a read save's record into the world (ApplySaveRecord), sets the
 // game clock from TGameState.SavedYear and SavedWeek and gives the game the
 // saved game's own name. The loaded file is the game's own earlier save
-// (TGameRun::LoadedSaveName).
+// (TGameRun::LoadedSave).
 void ApplySaveToLoad(const TSaveToLoad& save, TWorld& world, const LoadProgress& progress = {});
 
 // Loads saved game N of the folder into the world and sets the game clock
@@ -114,29 +115,18 @@ void LoadSavedGame(TWorld& world, const std::string& folder, const std::string& 
 
 // Writes the world as saved game N of the folder (".sav" is added when the
 // name lacks it), with its check file, preview and the inbox grid, as one
-// unit. Creates the folder when needed. Throws SaveGameError when a file
-// cannot be written or the name is not a plain file name; the previous save
-// then stays whole. stopAfter ends the save early as a crash would.
+// unit, under N's file name on disk (DiskFileName). Creates the folder when
+// needed. Throws SaveGameError when a file cannot be written or the name is
+// not a plain file name or too long for one (MaxRecordNameBytes); the
+// previous save then stays whole. stopAfter ends the save early as a crash
+// would.
 void SaveGame(const TWorld& world, const StringTable& inbox, const std::string& folder,
               const std::string& name, SaveSetStage stopAfter = SaveSetStage::Published);
 
-// A name for a new save: the company name (its letters kept, what a file
-// name cannot hold as "_"), the year and the week, e.g. "Acme Games 1994 week
-// 07.sav".
-std::string DefaultSaveGameName(const TGameState& state);
-
-// A game's own name, given as its company is founded: the company, the
-// founding date and the CRC-32 of the people the new world was made with
-// (different in every game, the same for the same seed), e.g.
-// "Acme Games 1985 week 03 game 3F2A91C4". The check file's first line keeps
-// it; a save written before games had names gets one from its company, its
-// date and its own CRC-32, the same at every load of that save.
-std::string NewGameName(const TWorld& world);
-
-// The one file the year-end autosave of a game writes over, named after the
-// game, e.g. "Acme Games 1985 week 03 game 3F2A91C4 autosave.sav". A game
-// without a name yet is given one (NewGameName).
-std::string AutoSaveGameName(TWorld& world);
+// SaveGame under a file name as it is to be on disk, byte for byte (as a
+// command line gives it): only ".sav" is added when it lacks it.
+void SaveGameAsFile(const TWorld& world, const StringTable& inbox, const std::string& folder,
+                    const std::string& fileName);
 
 // What ListSavedGames adds to the name of a save written with the name's
 // code-page bytes when a save of the same letters written as UTF-8 is there
@@ -147,47 +137,33 @@ inline constexpr const char* OldFileNameMark = " (old file name)";
 // The record file of save N of the folder, N being a name in the game's
 // code page: under its UTF-8 name, or, for a save written before names went
 // to disk as UTF-8, under the name's code-page bytes (always so for a name
-// with OldFileNameMark).
+// with OldFileNameMark). A file spelled exactly so is taken before one
+// whose name differs in letter case only, so that each name ListSavedGames
+// gives finds its own file.
 std::string SavedGamePath(const std::string& folder, const std::string& name);
 
 // The names of the saves of the folder, in the game's code page, in the
 // order of their letters (case ignored): a UTF-8 name and one of code-page
 // bytes both show their letters. Where both spellings of one name are
 // there, the one-byte one is listed with OldFileNameMark, so each save can
-// be loaded; SavedGamePath finds each file.
+// be loaded; SavedGamePath finds each file. The folder is read once.
 std::vector<std::string> ListSavedGames(const std::string& folder);
+
+// The name ListSavedGames gives the record file of that name on disk (as a
+// command line gives it), by which SavedGamePath and the loads find that
+// very file.
+std::string SavedGameNameOfFile(const std::string& folder, const std::string& fileName);
 
 // The CRC-32 line of save N's check file; empty when it cannot be read.
 std::string SavedRecordCrc(const std::string& folder, const std::string& name);
 
-// The name "Save game" writes this game under in the folder: the company and
-// the date (DefaultSaveGameName) when no file of that name is there, under
-// either spelling, or what is there is this game's own last save as the game
-// wrote it or the save it was loaded from, unchanged; else a name of its own,
-// the date's name and the game's number, e.g. "Acme 1994 week 07 game
-// 3F2A91C4.sav" (then " 2", " 3", ... should that be taken too), so a save
-// never replaces another game's. A game without a name is given one
-// (NewGameName). Throws SaveGameError when every such name is taken.
-std::string SaveGameNameFor(TWorld& world, const std::string& folder);
-
-// The name the year-end autosave writes this game under in the folder: the
-// first of the game's autosave name (AutoSaveGameName), then " 2", " 3",
-// ..., where no file is or a save of this game is (its check file names
-// the game, or it is the save the game was loaded from, unchanged), so the
-// game keeps one autosave and never replaces another game's whose name
-// comes out as the same file name. Throws SaveGameError when every such
-// name is taken.
-std::string AutoSaveNameFor(TWorld& world, const std::string& folder);
-
-// A save the game makes of itself: "Save game" or the year-end autosave.
-enum class TOwnSaveKind { Dated, AutoSave };
-
 // Writes the world and the inbox into the folder under the name
-// SaveGameNameFor or AutoSaveNameFor chooses, choosing it while holding the
-// folder's lock so that two programs saving at once cannot choose one name,
-// and keeps the file of a "Save game" in world.Run as the game's own
-// (OwnSaveName). A save of the name's code-page bytes, there only as the
-// game's own earlier save, is removed once the new save is written, never
+// ChooseOwnSaveName chooses for a save of that kind, choosing it while
+// holding the folder's lock so that two programs saving at once cannot
+// choose one name, and keeps the file it wrote in world.Run as the game's
+// own (OwnSave, or OwnAutoSave for the autosave). The files the save stands
+// in for (the game's earlier saves under the name's code-page bytes or its
+// autosave's old name) are removed once the new save is written, never
 // before. Returns the name; throws SaveGameError as SaveGame does.
 std::string SaveOwnGame(TWorld& world, const StringTable& inbox, const std::string& folder,
                         TOwnSaveKind kind);

@@ -219,7 +219,7 @@ void AutoSave(TWorld& world)
     LogVerbose(world.Program, "Auto save...");
     const TCommandResult saved = AutoSaveGameNow(world, world.Run.Inbox);
     if (saved.Ok)
-        ShowNotice(world.Run, "Game saved", "Game has been saved", 2000);
+        ShowNotice(world.Run, "Game saved", SavedGameNotice(world), 2000);
     else // stays until read: the player must not believe the game is saved
         ShowBox(saved.Caption, saved.Text, false, false);
 }

@@ -17,22 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string errors;
-};
-
-ToolRun VxUnzip(const std::string& archive, const std::string& destination)
-{
-    const char* bin = std::getenv("VX_BIN_DIR");
-    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
-    EXPECT_TRUE(fs::exists(program)) << program;
-    const std::string errors = destination + ".stderr";
-    const int status = Shell(Quote(program) + " " + Quote(archive) + " " + Quote(destination) +
-                             " > /dev/null 2> " + Quote(errors));
-    return {status, ReadFile(errors)};
-}
-
 void Patch16(std::string& archive, size_t at, uint16_t value)
 {
     archive[at] = static_cast<char>(value & 0xFF);
@@ -152,15 +136,6 @@ const ReadDamage kReadDamages[] = {
      "entries (the last \"c.txt\")"},
 };
 
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 // Each damage the reader works around is reported as one warning naming the
@@ -173,18 +148,19 @@ TEST(ZipDamageReport, VxUnzipWarnsOfWhatItRepairedAndExtractsTheSoundEntries)
         SCOPED_TRACE(damage.label);
         vxtest::TempDir dir;
         WriteFile(dir.file("d.zip"), damage.make());
-        const ToolRun run = VxUnzip(dir.file("d.zip"), dir.file("out"));
-        EXPECT_EQ(run.status, 0) << run.errors;
-        EXPECT_EQ(LinesOf(run.errors).size(), 1u) << run.errors;
-        EXPECT_EQ(run.errors.rfind(damage.warning, 0), 0u) << run.errors;
+        const VxUnzipRun run = RunVxUnzip(dir.file("d.zip"), dir.file("out"));
+        const std::string said = ::testing::PrintToString(run.errors);
+        EXPECT_EQ(run.status, 0) << said;
+        ASSERT_EQ(run.errors.size(), 1u) << said;
+        EXPECT_EQ(run.errors[0].rfind(damage.warning, 0), 0u) << said;
         EXPECT_EQ(ReadTree(dir.file("out")), everything);
     }
     // A sound archive gives no warning.
     vxtest::TempDir dir;
     WriteFile(dir.file("s.zip"), Sound());
-    const ToolRun run = VxUnzip(dir.file("s.zip"), dir.file("out"));
+    const VxUnzipRun run = RunVxUnzip(dir.file("s.zip"), dir.file("out"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.errors, std::vector<std::string>{});
 }
 
 // An entry in a method the component does not decode is skipped with a
@@ -222,10 +198,10 @@ TEST(ZipDamageReport, VxUnzipNamesTheMethodsItDoesNotDecode)
     }
     vxtest::TempDir dir;
     WriteFile(dir.file("m.zip"), BuildArchive(entries));
-    const ToolRun run = VxUnzip(dir.file("m.zip"), dir.file("out"));
+    const VxUnzipRun run = RunVxUnzip(dir.file("m.zip"), dir.file("out"));
     EXPECT_EQ(run.status, 1);
     std::vector<std::string> lines;
-    for (const std::string& line : LinesOf(run.errors))
+    for (const std::string& line : run.errors)
         lines.push_back(line.substr(0, line.find(" - Native error")));
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(ReadTree(dir.file("out")),

@@ -21,34 +21,6 @@ namespace zip_damage_warnings {
 using namespace ziptest;
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status;
-    std::vector<std::string> errors; // the lines written to stderr
-};
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-ToolRun VxUnzip(const std::string& archive, const std::string& destination,
-                const std::vector<std::string>& more = {})
-{
-    const char* bin = std::getenv("VX_BIN_DIR");
-    const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
-    EXPECT_TRUE(fs::exists(program)) << program;
-    std::string command = Quote(program) + " " + Quote(archive) + " " + Quote(destination);
-    for (const std::string& argument : more)
-        command += " " + Quote(argument);
-    const std::string errors = destination + ".stderr";
-    const int status = Shell(command + " > /dev/null 2> " + Quote(errors));
-    return {status, LinesOf(ReadFile(errors))};
-}
-
 // True when the system's test of the archive fails or prints a warning.
 bool SystemTestObjects(const std::string& archive)
 {
@@ -300,7 +272,7 @@ TEST(ZipDamageWarnings, VxUnzipWarnsWhereTheSystemTestRefusesAndExtractsTheSound
         if (HaveInfoZip()) {
             EXPECT_EQ(SystemTestObjects(dir.file("d.zip")), damage.systemTestObjects);
         }
-        const ToolRun run = VxUnzip(dir.file("d.zip"), dir.file("out"));
+        const VxUnzipRun run = RunVxUnzip(dir.file("d.zip"), dir.file("out"));
         EXPECT_EQ(run.status, 0);
         if (damage.othersToo) {
             for (const std::string& warning : damage.warnings)
@@ -332,7 +304,7 @@ TEST(ZipDamageWarnings, SoundArchivesGiveNoWarning)
         SCOPED_TRACE(label);
         vxtest::TempDir dir;
         WriteFile(dir.file("s.zip"), archive);
-        const ToolRun run = VxUnzip(dir.file("s.zip"), dir.file("out"));
+        const VxUnzipRun run = RunVxUnzip(dir.file("s.zip"), dir.file("out"));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors.size(), label == std::string("stub") ? 1u : 0u)
             << ::testing::PrintToString(run.errors);
@@ -345,7 +317,7 @@ TEST(ZipDamageWarnings, SoundArchivesGiveNoWarning)
     ASSERT_EQ(
         Shell("cd " + Quote(dir.file("src")) + " && zip -qr " + Quote(dir.file("z.zip")) + " ."),
         0);
-    const ToolRun run = VxUnzip(dir.file("z.zip"), dir.file("out"));
+    const VxUnzipRun run = RunVxUnzip(dir.file("z.zip"), dir.file("out"));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, std::vector<std::string>{});
 }
@@ -396,7 +368,7 @@ TEST(ZipDamageWarnings, AnUpdateThatCopiesADamagedLocalHeaderSaysSo)
         if (HaveInfoZip()) {
             EXPECT_EQ(SystemTestObjects(path), !row.warning.empty());
         }
-        VxUnzip(path, dir.file("out"));
+        RunVxUnzip(path, dir.file("out"));
         EXPECT_EQ(ReadTree(dir.file("out")),
                   (std::map<std::string, std::string>{{"a", "alpha"}, {"c.txt", "charlie"}}));
     }
@@ -454,13 +426,13 @@ TEST(ZipDamageWarnings, VxUnzipTellsAnEmptyPasswordFromAWrongOne)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         const std::string out = dir.file(std::string("out-") + row.label);
-        const ToolRun run = VxUnzip(dir.file("p.zip"), out, row.password);
+        const VxUnzipRun run = RunVxUnzip(dir.file("p.zip"), out, row.password);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, std::vector<std::string>{row.message});
         EXPECT_EQ(ReadTree(out), (std::map<std::string, std::string>{{"open.txt", "open"}}));
     }
     // The right password opens it.
-    const ToolRun run = VxUnzip(dir.file("p.zip"), dir.file("out"), {"pw"});
+    const VxUnzipRun run = RunVxUnzip(dir.file("p.zip"), dir.file("out"), {"pw"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(ReadFile(dir.file("out/secret.txt")), "hidden");
 }

@@ -394,15 +394,18 @@ std::vector<NameFields> NameFieldsOf(const std::string& archive)
     return entries;
 }
 
-VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination)
+VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination,
+                      const std::vector<std::string>& more)
 {
     const char* bin = std::getenv("VX_BIN_DIR");
     const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
     EXPECT_TRUE(fs::exists(program)) << program;
+    std::string command = Quote(program) + " " + Quote(archive) + " " + Quote(destination);
+    for (const std::string& argument : more)
+        command += " " + Quote(argument);
     const std::string output = destination + ".stdout", errors = destination + ".stderr";
     VxUnzipRun run;
-    run.status = Shell(Quote(program) + " " + Quote(archive) + " " + Quote(destination) + " > " +
-                       Quote(output) + " 2> " + Quote(errors));
+    run.status = Shell(command + " > " + Quote(output) + " 2> " + Quote(errors));
     run.output = ReadFile(output);
     std::istringstream lines(ReadFile(errors));
     for (std::string line; std::getline(lines, line);)

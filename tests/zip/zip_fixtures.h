@@ -131,12 +131,14 @@ uint64_t LittleEndianAt(const std::string& bytes, size_t at, size_t count);
 // the last of them: nothing lies between or around them.
 std::vector<std::string> LayoutFaults(const std::string& archive, size_t start = 0);
 
-// What the command-line extractor (from VX_BIN_DIR) did with an archive.
+// What the command-line extractor (from VX_BIN_DIR) did with an archive,
+// given the arguments after the archive and the destination (a password).
 struct VxUnzipRun {
     int status;
     std::string output;              // what it wrote to stdout
     std::vector<std::string> errors; // the lines it wrote to stderr
 };
-VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination);
+VxUnzipRun RunVxUnzip(const std::string& archive, const std::string& destination,
+                      const std::vector<std::string>& more = {});
 
 } // namespace ziptest

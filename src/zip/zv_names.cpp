@@ -41,15 +41,6 @@ bool ForceFolders(const std::string& path)
     return fs::is_directory(path, error);
 }
 
-std::string DefaultBaseFolder(const std::string& base, const std::string& working)
-{
-    if (!base.empty())
-        return IncludeSlash(base);
-    if (!working.empty())
-        return IncludeSlash(working);
-    return "/";
-}
-
 namespace {
 
 std::string Expand(const std::string& path)
@@ -63,6 +54,17 @@ std::string Expand(const std::string& path)
 }
 
 } // namespace
+
+std::string DefaultBaseFolder(const std::string& base, const std::string& working)
+{
+    // Whole, so that the files found below a relative base are not taken
+    // relative to it a second time when their stored names are made.
+    if (!base.empty())
+        return IncludeSlash(Expand(base));
+    if (!working.empty())
+        return IncludeSlash(working);
+    return "/";
+}
 
 std::string ResolvePath(const std::string& folder, const std::string& name,
                         const std::string& working)

@@ -16,7 +16,8 @@ std::string ExcludeSlash(const std::string& folder); // removes one trailing "/"
 // Creates every missing level of the folder; whether it exists afterwards.
 bool ForceFolders(const std::string& path);
 
-// IncludeSlash of the base, else of the working folder, else "/".
+// IncludeSlash of the base made whole (a relative one is taken from the
+// working folder), else of the working folder, else "/".
 std::string DefaultBaseFolder(const std::string& base, const std::string& working);
 
 // The full path of `name` taken relative to `folder` (or the working folder).

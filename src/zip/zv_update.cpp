@@ -39,6 +39,13 @@ bool IsFolderName(const std::string& name)
     return !name.empty() && name.back() == '/';
 }
 
+// A name a rename gives as it is: extraction takes a backslash for a
+// separator, so a name ending in one names a folder as "/" does.
+bool NamesAFolder(const std::string& name)
+{
+    return !name.empty() && (name.back() == '/' || name.back() == '\\');
+}
+
 // The entry as read, for its old data to be written again: its header (sizes,
 // CRC, method, flags, time), extra blocks, comment and name field as read,
 // under the name `replaced` has now (a rename made in the same update stays)
@@ -513,7 +520,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         // that "/" alone, and would write a file where this one is a folder.
         const TDirItem& entry = items.Ref(index);
         const bool keepsFolderName = entry.IsDirectory() && !givenName.empty() &&
-                                     !IsFolderName(givenName) && DataSizeOnCommit(entry) == 0;
+                                     !NamesAFolder(givenName) && DataSizeOnCommit(entry) == 0;
         const std::string newName = keepsFolderName ? givenName + "/" : givenName;
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
@@ -522,7 +529,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         renamed.Name = newName;
         if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
             throw EZVException(kErrEntryNameTaken, this, newName);
-        if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
+        if (NamesAFolder(newName) && !items.Ref(index).IsDirectory() &&
             DataSizeOnCommit(items.Ref(index)) > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,

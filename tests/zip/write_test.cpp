@@ -238,6 +238,40 @@ TEST(ZipWriting, UpdatesDeleteRenameReplaceAndMove)
     }
 }
 
+// A base folder given relative to the working folder names entries relative
+// to itself, as the same folder given whole does: each way of adding from
+// the disk stores "f.txt", not the base folder's path in front of it.
+TEST(ZipWriting, ARelativeBaseFolderStoresNamesBelowIt)
+{
+    struct Row {
+        const char* label;
+        void (*add)(TZipVault&);
+    };
+    const Row rows[] = {
+        {"AddFiles", [](TZipVault& vault) { vault.AddFiles("f.txt"); }},
+        {"AddFiles by a mask", [](TZipVault& vault) { vault.AddFiles("*.txt"); }},
+        {"MoveFiles", [](TZipVault& vault) { vault.MoveFiles("f.txt"); }},
+    };
+    vxtest::TempDir dir;
+    const fs::path working = fs::current_path();
+    fs::current_path(dir.file(""));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(dir.file("rel/src/f.txt"), "base");
+        fs::remove(dir.file("r.zip"));
+        TZipVault vault;
+        vault.FileName = dir.file("r.zip");
+        vault.OpenZipMode(fmCreate);
+        vault.BaseDir = "rel/src";
+        row.add(vault);
+        vault.CloseZip();
+        EXPECT_EQ(ReadBack(dir.file("r.zip"), dir.file("out"), ""),
+                  (std::map<std::string, std::string>{{"f.txt", "base"}}));
+        fs::remove_all(dir.file("out"));
+    }
+    fs::current_path(working);
+}
+
 TEST(ZipWriting, FailedCommitRollsBack)
 {
     vxtest::TempDir dir;

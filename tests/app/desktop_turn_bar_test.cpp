@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <fstream>
@@ -222,6 +223,58 @@ TEST_F(DesktopTurnBar, EscapeStopsFastForwardAtTheEndOfTheWeek)
     EXPECT_FALSE(World().Program.TurnInProgress);
     EXPECT_FALSE(Form_main->Con_Between_turns->isVisible());
     EXPECT_TRUE(Bar().URLtransparantLabel20->isEnabled());
+}
+
+// A player's Stop click or Escape made while a week of fast forward is being
+// worked out waits in the window system's queue; the wait between weeks
+// lets it through, so the run ends with that week instead of at the next
+// box or question some weeks later. The press is posted to the turn
+// window, as the window system delivers it, just before the third week's
+// wait.
+TEST_F(DesktopTurnBar, StopOrEscapeQueuedDuringAWeekEndsFastForwardWithThatWeek)
+{
+    const auto postToTurnWindow = [](QEvent* event) {
+        QCoreApplication::postEvent(Initform->windowHandle(), event);
+    };
+    const auto clickStop = [&] {
+        const QWidget& stop = *Initform->BMPButton1;
+        const QPointF at = stop.mapTo(Initform, stop.rect().center());
+        const QPointF global = Initform->mapToGlobal(at);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            postToTurnWindow(new QMouseEvent(
+                type, at, at, global, Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    };
+    const auto pressEscape = [&] {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            postToTurnWindow(new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+    };
+    const struct {
+        const char* press;
+        std::function<void()> queue;
+    } presses[] = {{"Stop", clickStop}, {"Escape", pressEscape}};
+    StartGame(1980);
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.press);
+        const int32_t weeks = WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek);
+        ui.Forget();
+        ui.Before("Pause", [&](const RecordingGameUi::Call& call) {
+            if (call.args.at(0) != "BetweenFastForwardWeeks")
+                return;
+            if (ui.Count("WeekStarted") == 3)
+                press.queue();
+            // A press that never got through would leave the run going.
+            if (ui.Count("WeekStarted") == 8)
+                World().Run.StopFastForward = 1;
+        });
+        ASSERT_TRUE(vxtest::Click(Desktop(), "URLtransparantLabel20"));
+        ui.Before("Pause", nullptr);
+        EXPECT_EQ(WeekCount(World().Run.CurrentYear, World().Run.CurrentWeek), weeks + 3);
+        EXPECT_EQ(ui.Count("WeekStarted"), 3);
+        EXPECT_EQ(ui.Count("FastForwardStopped"), 1);
+        EXPECT_FALSE(World().Run.FastForward);
+        EXPECT_FALSE(World().Program.TurnInProgress);
+    }
 }
 
 // The desktop's left and right margins show its picture of the year. After

@@ -58,6 +58,17 @@ bool UnzipTests(const std::string& archive, const std::string& password)
     return Shell("unzip -tq " + p + Quote(archive)) == 0;
 }
 
+// The vault writes a new archive at `fileName` as split volumes of 64 KiB
+// with plain numbered names.
+void SplitIntoVolumesOf64K(TZipVault& vault, const std::string& fileName)
+{
+    vault.FileName = fileName;
+    vault.SetSpanningMode(TZVSpanningMode::smSplitting);
+    vault.SpanningOptions.AdvancedNaming = false;
+    vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
+    vault.SpanningOptions.SetCustomVolumeSize(65536);
+}
+
 } // namespace
 
 TEST(ZipWriting, CreateAndCloseLeavesAnEmptyEndRecord)
@@ -353,11 +364,7 @@ TEST(ZipWriting, SplitVolumesRoundTrip)
     std::string src = dir.file("src/");
     MakeTree(src);
     TZipVault vault;
-    vault.FileName = dir.file("set.zip");
-    vault.SetSpanningMode(TZVSpanningMode::smSplitting);
-    vault.SpanningOptions.AdvancedNaming = false;
-    vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
-    vault.SpanningOptions.SetCustomVolumeSize(65536);
+    SplitIntoVolumesOf64K(vault, dir.file("set.zip"));
     vault.Password = "split";
     vault.OpenZipMode(fmCreate);
     vault.BaseDir = src;
@@ -420,11 +427,7 @@ TEST(ZipWriting, ANewSplitArchiveIsWrittenByOneCommit)
         SCOPED_TRACE(row.label);
         vxtest::TempDir dir;
         TZipVault vault;
-        vault.FileName = dir.file("set.zip");
-        vault.SetSpanningMode(TZVSpanningMode::smSplitting);
-        vault.SpanningOptions.AdvancedNaming = false;
-        vault.SpanningOptions.VolumeSize = TZVVolumeSize::vsCustom;
-        vault.SpanningOptions.SetCustomVolumeSize(65536);
+        SplitIntoVolumesOf64K(vault, dir.file("set.zip"));
         vault.OpenZipMode(fmCreate);
         vault.OnOverallProgress = [&](TZVBaseArchiver&, double, TZVProcessOperation,
                                       TZVProgressPhase, bool& cancel) { cancel = row.cancelled; };

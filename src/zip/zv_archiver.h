@@ -180,8 +180,10 @@ public:
     void AddFromBuffer(const std::string& entryName, const std::string& data);
     void DeleteFiles(const std::string& mask);
     void UpdateFiles(const std::string& mask); // refresh from the disk files
-    // A folder entry (one without data) renamed to a name without the
-    // trailing "/" gets it, so that it stays a folder to every reader.
+    // The new name is stored in the form an add stores it in
+    // (NormalEntryName). A folder entry (one without data) renamed to a name
+    // without the trailing "/" gets it, so that it stays a folder to every
+    // reader.
     void RenameEntry(const std::string& oldName, const std::string& newName);
 
     // The open archive.

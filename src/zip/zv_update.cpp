@@ -39,13 +39,6 @@ bool IsFolderName(const std::string& name)
     return !name.empty() && name.back() == '/';
 }
 
-// A name a rename gives as it is: extraction takes a backslash for a
-// separator, so a name ending in one names a folder as "/" does.
-bool NamesAFolder(const std::string& name)
-{
-    return !name.empty() && (name.back() == '/' || name.back() == '\\');
-}
-
 // The entry as read, for its old data to be written again: its header (sizes,
 // CRC, method, flags, time), extra blocks, comment and name field as read,
 // under the name `replaced` has now (a rename made in the same update stays)
@@ -396,6 +389,7 @@ void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation 
     FillNewHeader(item, file, true);
     uint32_t attributes = item.Header.ExternalAttributes;
     DoStoreFile(item.Name, attributes, item.Comment, file);
+    item.Name = NormalEntryName(item.Name);
     item.Header.ExternalAttributes = attributes;
     item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
     CheckNewEntryName(item.Name);
@@ -467,8 +461,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
 {
     EnsureUpdate([&] {
         TDirItem item;
-        item.Name = entryName;
-        std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
+        item.Name = NormalEntryName(entryName);
         CheckNewEntryName(item.Name);
         if (IsFolderName(item.Name) && !data.empty())
             throw EZVException(kErrFolderNameForData, this, item.Name);
@@ -508,9 +501,10 @@ void TZVBaseArchiver::UpdateFiles(const std::string& mask)
     });
 }
 
-void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& givenName)
+void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& nameAsGiven)
 {
     EnsureUpdate([&] {
+        const std::string givenName = NormalEntryName(nameAsGiven);
         TZVDirArray& items = dirManager_->Items;
         int32_t index = items.IndexOfName(oldName);
         if (index < 0)
@@ -520,7 +514,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         // that "/" alone, and would write a file where this one is a folder.
         const TDirItem& entry = items.Ref(index);
         const bool keepsFolderName = entry.IsDirectory() && !givenName.empty() &&
-                                     !NamesAFolder(givenName) && DataSizeOnCommit(entry) == 0;
+                                     !IsFolderName(givenName) && DataSizeOnCommit(entry) == 0;
         const std::string newName = keepsFolderName ? givenName + "/" : givenName;
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
@@ -529,7 +523,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         renamed.Name = newName;
         if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
             throw EZVException(kErrEntryNameTaken, this, newName);
-        if (NamesAFolder(newName) && !items.Ref(index).IsDirectory() &&
+        if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
             DataSizeOnCommit(items.Ref(index)) > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,

@@ -65,7 +65,9 @@ struct RenameOutcome {
     std::map<std::string, std::string> entries;
 };
 
-void AddEntry(TZipVault& vault, const std::string& name, const std::string& data, bool fromFile)
+// With `storedAs`, the file's store event gives the entry that name.
+void AddEntry(TZipVault& vault, const std::string& name, const std::string& data, bool fromFile,
+              const std::string& storedAs)
 {
     if (!fromFile) {
         vault.AddFromBuffer(name, data);
@@ -75,12 +77,15 @@ void AddEntry(TZipVault& vault, const std::string& name, const std::string& data
     fs::remove_all(folder);
     WriteFile(folder + name, data);
     vault.BaseDir = folder;
+    if (!storedAs.empty())
+        vault.OnStoreFile = [storedAs](TZVBaseArchiver&, std::string& stored, uint32_t&,
+                                       std::string&, const std::string&) { stored = storedAs; };
     vault.AddFiles("*.*");
 }
 
 RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to,
                        const std::string& added = "added", const std::string& thenTo = "",
-                       bool fromFile = false)
+                       bool fromFile = false, const std::string& storedAs = "")
 {
     RenameOutcome outcome;
     TZipVault vault;
@@ -90,11 +95,11 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
         if (!from.empty()) {
             vault.RenameEntry(from, to);
         } else if (thenTo.empty()) {
-            AddEntry(vault, to, added, fromFile);
+            AddEntry(vault, to, added, fromFile, storedAs);
         } else {
             vault.BeginUpdate();
             try {
-                AddEntry(vault, to, added, fromFile);
+                AddEntry(vault, to, added, fromFile, storedAs);
                 vault.RenameEntry(to, thenTo);
             } catch (const EZVException&) {
                 vault.OnOverallProgress = [](TZVBaseArchiver&, double, TZVProcessOperation,
@@ -141,12 +146,14 @@ const std::map<std::string, std::string> kSmallEntries{
 // place, leaving the folder, with a drive, a folder name for data, too
 // long). What may be renamed still is: an entry to its own name in another
 // case, to a name of exactly as many bytes as a header holds, a folder to
-// another folder name. A folder renamed to a name without the "/" keeps it,
-// as a folder added from the disk gets it: other readers take an entry for
-// a folder by that "/" alone. An entry added and renamed in one update is
-// refused a folder name while it has data, as an entry read is; a file
-// added with AddFiles is refused a drive-letter name as an entry from a
-// buffer is.
+// another folder name. Every way in (an add from a buffer or a file, whatever
+// name its store event gives, a rename) stores a name in one form: a
+// backslash as "/", without "./" or empty components, so that an add of
+// "./a.txt" replaces "a.txt" and a refusal names that form. A folder renamed to a name without the
+// "/" keeps it, as a folder added from the disk gets it: other readers take an entry for a folder
+// by that "/" alone. An entry added and renamed in one update is refused a folder name while it has
+// data, as an entry read is; a file added with AddFiles is refused a drive-letter name as an entry
+// from a buffer is.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
@@ -159,6 +166,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         std::string thenTo = "";     // the added entry's name after a rename
         bool fromFile = false;       // added from a file by AddFiles
         std::string becomes = "";    // the name a made rename gives, where not `to`
+        std::string storedAs = "";   // the name the file's store event gives
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -185,9 +193,9 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
          "\"../evil.txt\""},
         {"added with a name one byte over", "", Repeated("n", 65536), kErrEntryNameTooLong,
          "(65536 bytes)"},
-        {"a name extracted as a taken one", "b.txt", "./a.txt", kErrEntryNameTaken, "\"./a.txt\""},
-        {"added with a name extracted as a taken one", "", "./a.txt", kErrEntryNameTaken,
-         "\"./a.txt\""},
+        {"a name extracted as a taken one", "b.txt", "./a.txt", kErrEntryNameTaken, "\"a.txt\""},
+        {"added as \"./a.txt\", which replaces \"a.txt\"", "", "./a.txt", 0, "", "added", "", false,
+         "a.txt"},
         {"a file name of a folder", "b.txt", "dir", kErrEntryNameTaken, "\"dir\""},
         {"added with a file name of a folder", "", "dir", kErrEntryNameTaken, "\"dir\""},
         {"a folder name of a file", "dir/", "a.txt/", kErrEntryNameTaken, "\"a.txt/\""},
@@ -196,7 +204,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"a name below a file", "b.txt", "a.txt/b.txt", kErrEntryNameTaken, "\"a.txt/b.txt\""},
         {"added below a file in another case", "", "A.TXT/x.txt", kErrEntryNameTaken,
          "\"A.TXT/x.txt\""},
-        {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:\\evil.txt\""},
+        {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:/evil.txt\""},
         {"a drive-relative name", "b.txt", "C:x", kErrUnsafeEntryName, "\"C:x\""},
         {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
          "\"C:/evil.txt\""},
@@ -219,6 +227,18 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"a folder to its own name without \"/\"", "dir/", "DIR", 0, "", "", "", false, "DIR/"},
         {"a folder to a file's name without \"/\"", "dir/", "a.txt", kErrEntryNameTaken,
          "\"a.txt/\""},
+        {"a name with a backslash", "b.txt", "x\\y.txt", 0, "", "", "", false, "x/y.txt"},
+        {"a name with \"./\" and \"//\"", "b.txt", "./x//./y.txt", 0, "", "", "", false, "x/y.txt"},
+        {"a folder to a name ending in a backslash", "dir/", "new\\", 0, "", "", "", false, "new/"},
+        {"a name leaving the folder through backslashes", "b.txt", "x\\..\\..\\evil.txt",
+         kErrUnsafeEntryName, "\"x/../../evil.txt\""},
+        {"added with \"//\" and \"./\"", "", "n//./m.txt", 0, "", "added", "", false, "n/m.txt"},
+        {"added, then renamed to a name with a backslash", "", "new.txt", 0, "", "added",
+         "n\\m.txt", false, "n/m.txt"},
+        {"added from a file its store event names with a backslash", "", "new.txt", 0, "", "added",
+         "", true, "n/m.txt", ".//n\\m.txt"},
+        {"added from a file its store event names outside the folder", "", "new.txt",
+         kErrUnsafeEntryName, "\"../evil.txt\"", "added", "", true, "", "./..\\evil.txt"},
     };
     vxtest::TempDir dir;
     const std::string original = SmallArchive(dir);
@@ -227,7 +247,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         SCOPED_TRACE(row.label);
         WriteFile(archive, original);
         const RenameOutcome outcome =
-            RenameIn(archive, row.from, row.to, row.added, row.thenTo, row.fromFile);
+            RenameIn(archive, row.from, row.to, row.added, row.thenTo, row.fromFile, row.storedAs);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
@@ -261,9 +281,11 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
 // writes ("./a.txt", "dir\x.txt") take their places too, and an entry below
 // a folder no entry names ("dir\x.txt" without "dir/") makes that folder: a
 // rename or an add to a name extracted there, to a file at that folder's
-// place, or below a file is refused with the archive as it was, while a
-// rename of such an entry to its own place, or of the one entry below a
-// folder to that folder's place, is made.
+// place, or below a file is refused with the archive as it was (the refusal
+// naming the name in the form it would be stored in), while a rename of
+// such an entry to its own place, or of the one entry below a folder to
+// that folder's place, is made. A name given with "./" is stored without
+// it: an add of "./café.txt" replaces "café.txt".
 TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
 {
     const std::string kUtf8Name = "caf" + kUtf8E + ".txt";
@@ -272,6 +294,7 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         std::string from; // "": an entry named `to` is added
         std::string to;
         int32_t refusal;
+        std::string becomes = ""; // the name stored, where not `to`
     };
     const Row rows[] = {
         {"added as the name \"./a.txt\" is extracted to", "", "a.txt", kErrEntryNameTaken},
@@ -284,12 +307,12 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         {"renamed to that folder's place in another case", "b.txt", "DIR", kErrEntryNameTaken},
         {"added below the file \"./a.txt\"", "", "a.txt/y.txt", kErrEntryNameTaken},
         {"renamed below it in another case with a backslash", "b.txt", "A.TXT\\y.txt",
-         kErrEntryNameTaken},
+         kErrEntryNameTaken, "A.TXT/y.txt"},
         {"added two levels below a file", "", "dir/x.txt/deep.txt", kErrEntryNameTaken},
         {"the one entry below a folder renamed to the folder's place", "dir\\x.txt", "dir", 0},
         {"a file renamed below its own place", "b.txt", "b.txt/c.txt", 0},
-        {"added as a UTF-8 name is extracted to", "", "./" + kUtf8Name, kErrEntryNameTaken},
-        {"a UTF-8 name renamed to its own place", kUtf8Name, "./" + kUtf8Name, 0},
+        {"added as \"./\" and a UTF-8 name, which it replaces", "", "./" + kUtf8Name, 0, kUtf8Name},
+        {"a UTF-8 name renamed to itself with \"./\"", kUtf8Name, "./" + kUtf8Name, 0, kUtf8Name},
     };
     const std::map<std::string, std::string> stored{
         {"./a.txt", "first"}, {"dir\\x.txt", "in dir"}, {"b.txt", "second"}, {kUtf8Name, "utf-8"}};
@@ -306,16 +329,18 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         WriteFile(archive, original);
         const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
+        const std::string& becomes = row.becomes.empty() ? row.to : row.becomes;
         if (row.refusal != 0) {
-            EXPECT_NE(outcome.message.find("\"" + row.to + "\""), std::string::npos)
+            EXPECT_NE(outcome.message.find("\"" + becomes + "\""), std::string::npos)
                 << outcome.message;
             EXPECT_EQ(outcome.entries, stored);
             EXPECT_TRUE(ReadFile(archive) == original);
             continue;
         }
         std::map<std::string, std::string> expected = stored;
-        expected[row.to] = row.from.empty() ? "added" : expected[row.from];
+        const std::string data = row.from.empty() ? "added" : expected[row.from];
         expected.erase(row.from);
+        expected[becomes] = data;
         EXPECT_EQ(outcome.entries, expected);
     }
 }

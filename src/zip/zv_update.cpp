@@ -108,6 +108,27 @@ bool PlaceIsTaken(TZVDirArray& items, const std::string& name, bool folder, int3
     return false;
 }
 
+// Why a file from the disk may not take the entry its name gives, or "":
+// the archive holds that name in another case, or another file of this
+// update is stored under it. Entry names compare without case, file names
+// on the disk by their bytes, so either is another file than the entry's:
+// replacing its entry would leave that file's bytes nowhere once a move
+// deletes it. An entry of the very name, from the same file or not from
+// the disk, is replaced.
+std::string EntryTakenFrom(TZVDirArray& items, const TDirItem& file)
+{
+    const int32_t at = items.IndexOfName(file.Name);
+    if (at < 0)
+        return "";
+    const TDirItem& entry = items.Ref(at);
+    if (entry.Name != file.Name)
+        return "the archive holds \"" + entry.Name + "\", the same entry name in another case";
+    if (entry.NewOrReplaced && !entry.SourceFileName.empty() &&
+        entry.SourceFileName != file.SourceFileName)
+        return "\"" + entry.SourceFileName + "\" is stored under that name";
+    return "";
+}
+
 // A name that starts with a drive ("C:\evil.txt", "C:x"): absolute, or
 // relative to that drive's current folder, where a drive means one.
 bool NamesADrive(const std::string& name)
@@ -306,6 +327,7 @@ void TZVBaseArchiver::BeginUpdate()
         for (int32_t i = 0; i < items.Count(); ++i)
             items.Ref(i).IndexAsRead = i;
         dirManager_->Backup.Assign(items);
+        updateWarnings_.clear();
     }
     ++updateCount_;
 }
@@ -394,6 +416,13 @@ void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation 
     item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
     CheckNewEntryName(item.Name);
     CheckNameFieldLength(item);
+    const std::string taken = EntryTakenFrom(dirManager_->Items, item);
+    if (!taken.empty()) {
+        updateWarnings_.push_back("\"" + file + "\": left out of the archive" +
+                                  (operation == poMove ? " and kept on the disk" : "") + ", as " +
+                                  taken);
+        return;
+    }
     AddPrepared(std::move(item));
 }
 
@@ -431,7 +460,7 @@ void TZVBaseArchiver::CollectFiles(const std::string& folder, const std::string&
                 CollectFiles(path, mask, operation);
             }
         } else if (entry.is_regular_file(error) &&
-                   MatchesMask(entry.path().filename().string(), mask, true)) {
+                   MatchesDiskName(entry.path().filename().string(), mask)) {
             PrepareEntry(path, operation);
         }
     }
@@ -607,7 +636,7 @@ void TZVBaseArchiver::CommitUpdates()
     filesDone_ = 0;
     cancel_ = false;
     skippedFiles_.clear();
-    runWarnings_.clear();
+    runWarnings_ = std::move(updateWarnings_);
     failedFiles_ = 0;
     filesInRun_ = 0;
     for (int32_t i = 0; i < items.Count(); ++i)

@@ -122,7 +122,7 @@ std::string EntryTakenFrom(TZVDirArray& items, const TDirItem& file)
         return "";
     const TDirItem& entry = items.Ref(at);
     if (entry.Name != file.Name)
-        return "the archive holds \"" + entry.Name + "\", the same entry name in another case";
+        return "the entry \"" + entry.Name + "\" has that name in another case";
     if (entry.NewOrReplaced && !entry.SourceFileName.empty() &&
         entry.SourceFileName != file.SourceFileName)
         return "\"" + entry.SourceFileName + "\" is stored under that name";
@@ -362,8 +362,11 @@ void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, boo
     TZVCentralHeader& h = item.Header;
     h = TZVCentralHeader{};
     h.Signature = FormatFlag == 1 ? kCentralSig : kAltCentralSig;
-    uint16_t made = Options.OEMFileNames ? 20 : 0x0B14;
-    h.VersionMadeBy = made;
+    // A name under the UTF-8 flag is no OEM text: it is written as names are
+    // where OEM names are off, by an NTFS host, since readers take a FAT
+    // host's names for the OEM page, some of them whatever the flag says.
+    const bool oemName = Options.OEMFileNames && !Utf8NameFlagOf(item.Name);
+    h.VersionMadeBy = oemName ? 20 : 0x0B14;
     // Version 2.0 is what a reader needs for deflate and the traditional
     // cipher; the alternative set keeps its own marker.
     h.VersionNeeded = FormatFlag == 1 ? 20 : kAltVersionNeeded;

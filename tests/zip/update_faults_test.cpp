@@ -371,14 +371,15 @@ std::string OemArchive(vxtest::TempDir&)
         {StoredEntry("first.txt", "first"), entry, StoredEntry("last.txt", "last")});
 }
 
-// The archive the system's zip program writes on a Unix host: the UTF-8
-// name's bytes without the flag, a time block and an owner block.
-std::string SystemArchive(vxtest::TempDir& dir)
+// The archive the system's zip program writes on a Unix host, given its
+// options: the UTF-8 name's bytes without the flag and, unless "-X" leaves
+// them out, a time block and an owner block, which mark the host.
+std::string SystemArchiveWith(vxtest::TempDir& dir, const std::string& options)
 {
     WriteFile(dir.file("src/first.txt"), "first");
     WriteFile(dir.file("src/" + kReadName), "data of " + kReadName);
     WriteFile(dir.file("src/last.txt"), "last");
-    EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q " +
+    EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q" + options + " " +
                     Quote(dir.file("made.zip")) + " first.txt " + Quote(kReadName) + " last.txt"),
               0);
     return ReadFile(dir.file("made.zip"));
@@ -398,15 +399,24 @@ const DirectoryDamage kDirectoryDamages[] = {
      }},
 };
 
+// A change of the repaired archive and what it leaves of the middle entry.
 struct RebuiltChange {
     const char* label;
     void (*apply)(TZipVault& vault);
-    bool renames;
+    size_t at;        // the entry's index in the archive written
+    std::string name; // its name then
+    std::string data; // and its data
+    bool newName;     // its name field holds `name` (else the name field as read)
+    bool newHeader;   // its header is written anew, its host the writer's
 };
 
 const RebuiltChange kRebuiltChanges[] = {
-    {"then delete another entry", [](TZipVault& vault) { vault.DeleteFiles("first.txt"); }, false},
-    {"then rename", [](TZipVault& vault) { vault.RenameEntry(kReadName, kNewName); }, true},
+    {"then delete another entry", [](TZipVault& vault) { vault.DeleteFiles("first.txt"); }, 0,
+     kReadName, "data of " + kReadName, false, false},
+    {"then rename", [](TZipVault& vault) { vault.RenameEntry(kReadName, kNewName); }, 1, kNewName,
+     "data of " + kReadName, true, false},
+    {"then add its name again", [](TZipVault& vault) { vault.AddFromBuffer(kReadName, "added"); },
+     1, kReadName, "added", true, true},
 };
 
 // Damages the kind of archive, reads it, changes it and checks the result
@@ -426,30 +436,39 @@ void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& dam
         change.apply(vault);
         vault.CloseZip();
     }
-    const std::string name = change.renames ? kNewName : kReadName;
+    EntryList expected{{change.name, change.data}, {"last.txt", "last"}};
+    if (change.at == 1)
+        expected.insert(expected.begin(), {"first.txt", "first"});
     const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
-    ASSERT_EQ(fields.size(), change.renames ? 3u : 2u);
-    const NameFields& entry = fields[change.renames ? 1 : 0];
+    ASSERT_EQ(fields.size(), expected.size());
+    const NameFields& entry = fields[change.at];
     EXPECT_EQ(entry.local, entry.central);
     EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
-    EXPECT_EQ(entry.central, change.renames ? kNewName : kind.storedName);
-    EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+    EXPECT_EQ(entry.central, change.newName ? change.name : kind.storedName);
+    if (!change.newHeader) {
+        EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+    }
     // The local header's blocks, as written, are the central one's.
     EXPECT_EQ(entry.centralExtra, entry.localExtra);
+    // One entry of each name: an add of the name read replaced its entry.
+    EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(expected));
     if (HaveInfoZip()) {
         const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
         EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
         EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
         EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+        // The other reader lists each entry under the name the component
+        // reads: the headers written say how their names are encoded.
+        std::string listed;
+        for (const auto& [name, data] : expected)
+            listed += name + "\n";
+        EXPECT_EQ(Output("LC_ALL=C.UTF-8 unzip -Z1 " + Quote(archive)), listed);
     }
-    std::map<std::string, std::string> expected{{name, "data of " + kReadName},
-                                                {"last.txt", "last"}};
-    if (change.renames)
-        expected["first.txt"] = "first";
     EXPECT_EQ(Shell(Quote(program) + " " + Quote(archive) + " " + Quote(dir.file("out")) +
                     " > /dev/null 2>&1"),
               0);
-    EXPECT_EQ(ReadTree(dir.file("out")), expected);
+    const std::map<std::string, std::string> tree(expected.begin(), expected.end());
+    EXPECT_EQ(ReadTree(dir.file("out")), tree);
 }
 
 } // namespace
@@ -458,7 +477,11 @@ void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& dam
 // entry as a normal read does and, when it is changed, writes each entry's
 // extra blocks (the Unicode-path block among them) and host system into the
 // new central header: both headers agree, another reader finds the archive
-// sound, and vx-unzip writes the entry under its name.
+// sound and lists the names the component reads, and vx-unzip writes the
+// entry under its name. Where no block tells the host (the system's zip
+// with "-X"), a name that is UTF-8 and not plain ASCII is read as UTF-8 and
+// written back under a Unix host, which says its bytes are the name; an add
+// of that name replaces the entry.
 TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAndName)
 {
     const char* bin = std::getenv("VX_BIN_DIR");
@@ -466,7 +489,10 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
     ASSERT_TRUE(fs::exists(program)) << program;
     const ArchiveKind kinds[] = {
         {"OEM name with a Unicode-path block", kOemName, 0, OemArchive, false},
-        {"UTF-8 name from the system's zip", kReadName, kUnixHostByte, SystemArchive, true},
+        {"UTF-8 name from the system's zip", kReadName, kUnixHostByte,
+         [](vxtest::TempDir& dir) { return SystemArchiveWith(dir, ""); }, true},
+        {"UTF-8 name from the system's zip without extra blocks", kReadName, kUnixHostByte,
+         [](vxtest::TempDir& dir) { return SystemArchiveWith(dir, "X"); }, true},
     };
     for (const ArchiveKind& kind : kinds) {
         if (kind.needsInfoZip && !HaveInfoZip()) {

@@ -115,34 +115,32 @@ private:
     std::unique_ptr<TZipVault> vault_;
 };
 
+// Moves `size` bytes with `move(done)`, a read or write of what is left
+// after `done` bytes, going on after an interruption; false when the pipe
+// ended first.
+template <typename Move> bool MoveAll(size_t size, Move move)
+{
+    for (size_t done = 0; done < size;) {
+        const ssize_t moved = move(done);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return false;
+        done += static_cast<size_t>(moved);
+    }
+    return true;
+}
+
 bool WriteAll(int fd, const void* data, size_t size)
 {
     const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t put = ::write(fd, bytes, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
+    return MoveAll(size, [&](size_t done) { return ::write(fd, bytes + done, size - done); });
 }
 
 bool ReadAll(int fd, void* data, size_t size)
 {
     auto* bytes = static_cast<uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t got = ::read(fd, bytes, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        bytes += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
+    return MoveAll(size, [&](size_t done) { return ::read(fd, bytes + done, size - done); });
 }
 
 // A writer that is another process: it runs each step it is handed through
@@ -287,6 +285,28 @@ std::vector<std::string> SortedLines(const std::string& text)
 const std::map<std::string, std::string> kBase{{"base.txt", "the archive as it was"},
                                                {"keep.txt", "kept by every update"}};
 
+std::vector<HandEntry> BaseEntries()
+{
+    std::vector<HandEntry> entries;
+    for (const auto& [name, data] : kBase)
+        entries.push_back(StoredEntry(name, data));
+    return entries;
+}
+
+void WriteBase(const std::string& archive)
+{
+    WriteFile(archive, BuildArchive(BaseEntries()));
+}
+
+// The entries the archive file holds, read by this library.
+std::map<std::string, std::string> HeldIn(const std::string& archive)
+{
+    std::map<std::string, std::string> held;
+    for (const auto& [name, data] : EntryListOf(archive))
+        held[name] = data;
+    return held;
+}
+
 using MakeWriter = std::function<std::unique_ptr<Writer>(const std::string&, const Change&)>;
 
 // Runs every order of the two writers' steps over a fresh archive each time
@@ -301,10 +321,7 @@ void RunEveryInterleaving(const MakeWriter& make, const Change changes[2], bool 
                                                make(archive, changes[1])};
     for (const auto& order : Interleavings()) {
         SCOPED_TRACE(Describe(order));
-        std::vector<HandEntry> base;
-        for (const auto& [name, data] : kBase)
-            base.push_back(StoredEntry(name, data));
-        WriteFile(archive, BuildArchive(base));
+        WriteBase(archive);
         Model model;
         bool refused[2] = {false, false};
         size_t taken[2] = {0, 0};
@@ -327,9 +344,7 @@ void RunEveryInterleaving(const MakeWriter& make, const Change changes[2], bool 
         std::map<std::string, std::string> expected = kBase;
         for (const size_t writer : commitOrder)
             changes[writer].apply(expected);
-        std::map<std::string, std::string> held;
-        for (const auto& [name, data] : EntryListOf(archive))
-            held[name] = data;
+        const std::map<std::string, std::string> held = HeldIn(archive);
         EXPECT_EQ(held, expected);
         // Both told they succeeded: both updates are there.
         if (commitOrder.size() == 2) {
@@ -349,51 +364,43 @@ void RunEveryInterleaving(const MakeWriter& make, const Change changes[2], bool 
     }
 }
 
-const Change kAddAndAdd[] = {Adding("a.txt", "added by A"), Adding("b.txt", "added by B")};
-const Change kAddAndDelete[] = {Adding("a.txt", "added by A"), Deleting("base.txt")};
+// The same for two adds, and for an add and a delete.
+void RunEveryInterleavingOfEachPair(const MakeWriter& make, bool outsideReader)
+{
+    const Change kAddAndAdd[] = {Adding("a.txt", "added by A"), Adding("b.txt", "added by B")};
+    const Change kAddAndDelete[] = {Adding("a.txt", "added by A"), Deleting("base.txt")};
+    for (const Change* changes : {kAddAndAdd, kAddAndDelete}) {
+        SCOPED_TRACE(std::string("A ") + changes[0].label + ", B " + changes[1].label);
+        RunEveryInterleaving(make, changes, outsideReader);
+    }
+}
 
 } // namespace
 
 TEST(ZipTwoWriters, TwoArchiversOfOneProcessAtEveryInterleaving)
 {
-    const MakeWriter local = [](const std::string& archive, const Change& change) {
-        return std::make_unique<LocalWriter>(archive, change);
-    };
-    for (const Change* changes : {kAddAndAdd, kAddAndDelete}) {
-        SCOPED_TRACE(std::string("A ") + changes[0].label + ", B " + changes[1].label);
-        RunEveryInterleaving(local, changes, false);
-    }
+    RunEveryInterleavingOfEachPair(
+        [](const std::string& archive, const Change& change) {
+            return std::make_unique<LocalWriter>(archive, change);
+        },
+        false);
 }
 
 TEST(ZipTwoWriters, TwoProcessesAtEveryInterleaving)
 {
-    const MakeWriter child = [](const std::string& archive, const Change& change) {
-        return std::make_unique<ChildWriter>(archive, change);
-    };
-    for (const Change* changes : {kAddAndAdd, kAddAndDelete}) {
-        SCOPED_TRACE(std::string("A ") + changes[0].label + ", B " + changes[1].label);
-        RunEveryInterleaving(child, changes, true);
-    }
+    RunEveryInterleavingOfEachPair(
+        [](const std::string& archive, const Change& change) {
+            return std::make_unique<ChildWriter>(archive, change);
+        },
+        true);
 }
 
 namespace {
 
-// An archive of the base entries and one more, as another writer made it.
-std::string ArchiveOfAnotherWriter(const std::string& extraData)
+// Opens the archive with the archiver, as a writer's first step does.
+void OpenOn(TZipVault& vault, const std::string& archive)
 {
-    std::vector<HandEntry> entries;
-    for (const auto& [name, data] : kBase)
-        entries.push_back(StoredEntry(name, data));
-    entries.push_back(StoredEntry("theirs.txt", extraData));
-    return BuildArchive(entries);
-}
-
-void WriteBase(const std::string& archive)
-{
-    std::vector<HandEntry> base;
-    for (const auto& [name, data] : kBase)
-        base.push_back(StoredEntry(name, data));
-    WriteFile(archive, BuildArchive(base));
+    EXPECT_EQ(RunStep(vault, archive, {}, Step::Open), 0);
 }
 
 // What lies at a name: "nothing", or the size and CRC of its bytes.
@@ -425,7 +432,9 @@ TEST(ZipTwoWriters, AnArchiveChangedByAWriterThatTakesNoLockIsNotWrittenOver)
         std::function<void(const std::string& archive, const std::string& folder)> change;
         std::string after; // what lies at the name afterwards (StateAt), when known
     };
-    const std::string theirs = ArchiveOfAnotherWriter("theirs");
+    std::vector<HandEntry> theirEntries = BaseEntries();
+    theirEntries.push_back(StoredEntry("theirs.txt", "theirs"));
+    const std::string theirs = BuildArchive(theirEntries);
     const Case cases[] = {
         {"a new archive renamed over it",
          [&](const std::string& archive, const std::string& folder) {
@@ -455,8 +464,7 @@ TEST(ZipTwoWriters, AnArchiveChangedByAWriterThatTakesNoLockIsNotWrittenOver)
         const std::string archive = dir.file("shared.zip");
         WriteBase(archive);
         TZipVault vault;
-        vault.FileName = archive;
-        vault.OpenZip();
+        OpenOn(vault, archive);
         vault.BeginUpdate();
         vault.AddFromBuffer("ours.txt", "ours");
         c.change(archive, dir.path());
@@ -499,13 +507,11 @@ TEST(ZipTwoWriters, EveryEndOfAnUpdateLetsTheNextWriterIn)
         const std::string archive = dir.file("shared.zip");
         WriteBase(archive);
         auto vault = std::make_unique<TZipVault>();
-        vault->FileName = archive;
-        vault->OpenZip();
+        OpenOn(*vault, archive);
         vault->BeginUpdate();
         vault->AddFromBuffer("first.txt", "first");
         TZipVault waiting;
-        waiting.FileName = archive;
-        waiting.OpenZip();
+        OpenOn(waiting, archive);
         EXPECT_EQ(RunStep(waiting, archive, Adding("second.txt", "second"), Step::Begin),
                   kErrArchiveBusy);
         int32_t raised = 0;
@@ -516,8 +522,7 @@ TEST(ZipTwoWriters, EveryEndOfAnUpdateLetsTheNextWriterIn)
         }
         EXPECT_EQ(raised, c.raised);
         TZipVault next;
-        next.FileName = archive;
-        next.OpenZip();
+        OpenOn(next, archive);
         EXPECT_EQ(RunStep(next, archive, {}, Step::Begin), 0);
         next.AddFromBuffer("next.txt", "next");
         EXPECT_EQ(RunStep(next, archive, {}, Step::End), 0);
@@ -532,19 +537,14 @@ TEST(ZipTwoWriters, ARefusedChangeOutsideAnUpdateLetsTheNextWriterIn)
     const std::string archive = dir.file("shared.zip");
     WriteBase(archive);
     TZipVault vault;
-    vault.FileName = archive;
-    vault.OpenZip();
+    OpenOn(vault, archive);
     EXPECT_THROW(vault.AddFromBuffer("../outside.txt", "refused"), EZVException);
     vault.AddFromBuffer("mine.txt", "mine");
     TZipVault next;
-    next.FileName = archive;
-    next.OpenZip();
+    OpenOn(next, archive);
     next.AddFromBuffer("next.txt", "next");
     std::map<std::string, std::string> expected = kBase;
     expected["mine.txt"] = "mine";
     expected["next.txt"] = "next";
-    std::map<std::string, std::string> held;
-    for (const auto& [name, data] : EntryListOf(archive))
-        held[name] = data;
-    EXPECT_EQ(held, expected);
+    EXPECT_EQ(HeldIn(archive), expected);
 }

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,6 +60,14 @@ std::string RenderScreenToPng(const QRect& area, std::initializer_list<QWidget*>
     std::string path = "screens/" + name + ".png";
     screen.save(QString::fromStdString(path));
     return path;
+}
+
+QWidget* ShownToolTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            return window;
+    return nullptr;
 }
 
 void WriteTextFile(const std::string& path, const std::string& contents)

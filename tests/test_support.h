@@ -37,6 +37,9 @@ std::string RenderToPng(QWidget& widget, const std::string& name);
 std::string RenderScreenToPng(const QRect& area, std::initializer_list<QWidget*> windows,
                               const std::string& name);
 
+// The tool tip showing now, or nothing.
+QWidget* ShownToolTip();
+
 // Processes the program's events until the condition holds or the time is
 // up; answers whether it held. Tests of timers wait with it instead of for a
 // fixed time, so a loaded machine makes them slower, not red: the default

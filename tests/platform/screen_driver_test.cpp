@@ -7,7 +7,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
+#include "test_support.h"
 
 namespace {
 
@@ -106,10 +106,7 @@ TEST(ScreenDriver, APressWhereAToolTipLiesReachesTheTipUnlessItLetsInputThrough)
     OrderForm form;
     form.Show();
     QToolTip::showText(form.mapToGlobal(QPoint(0, 0)), "Wrapped in red", &form);
-    QWidget* tip = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->windowType() == Qt::ToolTip && window->isVisible())
-            tip = window;
+    QWidget* tip = vxtest::ShownToolTip();
     ASSERT_NE(tip, nullptr);
     tip->setGeometry(QRect(form.GiftWrap->mapToGlobal(QPoint(0, 0)), form.GiftWrap->size()));
     EXPECT_NONFATAL_FAILURE(vxtest::Check(form, "GiftWrap", true),

@@ -56,7 +56,7 @@ QPoint EndScreenPlace(const QRect& room, const TReportOnScreen& report, const QS
     // The current year's column is the report's last: left of it the box may
     // leave both that column and the starts of the row labels.
     const std::array places = {
-        onTheTopEdge(keptX),
+        onTheTopEdge(x),
         onTheTopEdge(room.left()),
         onTheTopEdge(room.right()),
         onTheTopEdge(report.currentYear.left() - box.width()),

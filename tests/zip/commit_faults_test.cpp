@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "commit_fixtures.h"
 #include "test_support.h"
 #include "zip/zip_vault.h"
 #include "zip/zv_file_faults.h"
@@ -26,11 +27,6 @@ using namespace ziptest;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsBelow(const std::string& file, const std::string& folder)
-{
-    return !folder.empty() && file.rfind(folder, 0) == 0;
-}
 
 // The file system as a commit meets it: the change numbered `failAt`
 // (counted from 1 over the changes of files below `counted`, or of every
@@ -104,58 +100,6 @@ const EntryList kStartEntries{{"a.bin", Noise(60000, 1)},
                               {"dir/", ""},
                               {"c.bin", Noise(30000, 3)}};
 
-// An archive of kStartEntries written by the component, behind a stub of
-// `stubSize` bytes when that is not 0.
-std::string StartArchive(const vxtest::TempDir& dir, size_t stubSize)
-{
-    const std::string file = dir.file("start.zip");
-    TZipVault vault;
-    vault.FileName = file;
-    if (stubSize > 0) {
-        WriteFile(dir.file("stub.exe"), "MZ" + Noise(stubSize - 2, 7));
-        vault.SFXStub = dir.file("stub.exe");
-    }
-    vault.OpenZipMode(fmCreate);
-    vault.BeginUpdate();
-    for (const auto& [name, data] : kStartEntries)
-        vault.AddFromBuffer(name, data);
-    vault.EndUpdate();
-    vault.CloseZip();
-    const std::string bytes = ReadFile(file);
-    fs::remove(file);
-    fs::remove(dir.file("stub.exe"));
-    return bytes;
-}
-
-EntryList Without(EntryList entries, const std::string& name)
-{
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const auto& entry) { return entry.first == name; }),
-                  entries.end());
-    return entries;
-}
-
-EntryList Replaced(EntryList entries, const std::string& name, const std::string& newName,
-                   const std::string& data)
-{
-    for (auto& entry : entries)
-        if (entry.first == name)
-            entry = {newName, data};
-    return entries;
-}
-
-EntryList With(EntryList entries, const std::string& name, const std::string& data)
-{
-    entries.emplace_back(name, data);
-    return entries;
-}
-
-struct Update {
-    const char* label;
-    std::function<void(TZipVault& vault)> change;
-    EntryList expected;
-};
-
 // Delete, rename, add, replace and all four at once; the delete of the
 // first entry rewrites all the others.
 std::vector<Update> Updates()
@@ -183,51 +127,6 @@ std::vector<Update> Updates()
                        "a.bin", "a.bin", replacement),
               "e.bin", added)},
     };
-}
-
-// Where the archive is written from: its own file (written anew beside it),
-// a file stream of the caller's (changed in place, its tail kept in
-// TempDir), or its own file in a folder that takes no new file (changed in
-// place too).
-enum class Place { OwnFile, CallerStream, FolderWithoutNewFiles };
-
-const std::pair<Place, const char*> kPlaces[] = {
-    {Place::OwnFile, "its own file"},
-    {Place::CallerStream, "a caller's file stream"},
-    {Place::FolderWithoutNewFiles, "its own file in a folder that takes no new file"},
-};
-
-// One archive at its place, opened.
-class OpenArchive {
-public:
-    OpenArchive(Place place, const std::string& file, const std::string& tempDir)
-    {
-        vault.TempDir = tempDir;
-        if (place == Place::CallerStream) {
-            stream_ = std::make_unique<TZVFileStream>(file, fmOpenReadWrite);
-            vault.OpenZipStream(*stream_);
-        } else {
-            vault.FileName = file;
-            vault.OpenZip();
-        }
-    }
-    ~OpenArchive() { vault.CloseZip(); }
-    OpenArchive(const OpenArchive&) = delete;
-    OpenArchive& operator=(const OpenArchive&) = delete;
-
-    TZipVault vault;
-
-private:
-    std::unique_ptr<TZVFileStream> stream_;
-};
-
-// The files in a folder.
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files.push_back(entry.path().filename().string());
-    return files;
 }
 
 // Puts the archive back from an error that says where its bytes are: the
@@ -319,19 +218,6 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
     return outcome;
 }
 
-// A folder for the archive "x.zip" and a temporary folder beside it.
-struct Folders {
-    Folders()
-    {
-        fs::create_directories(tempDir);
-        fs::create_directories(archiveFolder);
-    }
-    vxtest::TempDir dir;
-    const std::string tempDir = dir.file("temp/");
-    const std::string archiveFolder = dir.file("archive/");
-    const std::string archive = archiveFolder + "x.zip";
-};
-
 // The archives every test here changes: plain, and behind a stub.
 const std::pair<size_t, const char*> kStubs[] = {{0, "plain"}, {1500, "behind a stub"}};
 
@@ -347,7 +233,7 @@ TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpd
     const Folders f;
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
-        const std::string before = StartArchive(f.dir, stubSize);
+        const std::string before = ArchiveOf(f.dir, kStartEntries, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
             for (const Update& update : Updates()) {
@@ -388,7 +274,7 @@ TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
                                                         {false, "the temporary folder full"}};
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
-        const std::string before = StartArchive(f.dir, stubSize);
+        const std::string before = ArchiveOf(f.dir, kStartEntries, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
             for (const auto& [archiveFolder, fullLabel] : fullFolders) {
@@ -665,7 +551,7 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
     };
     vxtest::TempDir dir;
     const std::string archive = dir.file("x.zip");
-    const std::string before = StartArchive(dir, 0);
+    const std::string before = ArchiveOf(dir, kStartEntries, 0);
     for (const bool atClose : {false, true}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.label) +
@@ -736,7 +622,7 @@ TEST(ZipCommitFaults, AnArchiveWrittenAnewKeepsItsPermissionsAndTheLinkToIt)
         {"opened through a link", fs::perms(0640), true},
     };
     vxtest::TempDir dir;
-    const std::string before = StartArchive(dir, 1500);
+    const std::string before = ArchiveOf(dir, kStartEntries, 1500);
     const std::string archive = dir.file("x.exe");
     const std::string link = dir.file("link.exe");
     for (const Row& row : rows) {

@@ -1,9 +1,9 @@
 // A commit that fails, at whatever point and for whatever reason (a write,
 // a flush, a rename or a new file refused, a folder that fills up), leaves
 // the archive byte for byte as it was, or wholly updated, or, where neither
-// could be written, restorable from the file its error names. Each change a
-// commit makes to a file is made to fail in turn through the file streams'
-// test seam.
+// could be written, put back by its next open from the journal its error
+// names. Each change a commit makes to a file is made to fail in turn
+// through the file streams' test seam.
 
 #include <gtest/gtest.h>
 
@@ -129,27 +129,6 @@ std::vector<Update> Updates()
     };
 }
 
-// Puts the archive back from an error that says where its bytes are: the
-// number after "from offset " and the file in quotes after " on are in ".
-bool RestoreFrom(const std::string& message, const std::string& archive)
-{
-    const std::string offsetMark = "from offset ";
-    const std::string fileMark = " on are in \"";
-    const size_t offsetAt = message.find(offsetMark);
-    const size_t fileAt = message.find(fileMark);
-    if (offsetAt == std::string::npos || fileAt == std::string::npos)
-        return false;
-    const auto offset =
-        static_cast<size_t>(std::stoll(message.substr(offsetAt + offsetMark.size())));
-    const size_t nameStart = fileAt + fileMark.size();
-    const std::string copy = message.substr(nameStart, message.find('"', nameStart) - nameStart);
-    if (!fs::exists(copy))
-        return false;
-    WriteFile(archive, ReadFile(archive).substr(0, offset) + ReadFile(copy));
-    fs::remove(copy);
-    return true;
-}
-
 // What one commit made under faults.
 struct Outcome {
     bool struck = false; // a fault struck the commit
@@ -162,8 +141,9 @@ struct Outcome {
 // Makes the update at its place with the faults `faults` sets up, which
 // strike the commit only. Checks what it left against the archive before
 // and the update: byte for byte as it was, with the archiver going on with
-// it and making the update once the faults are gone; or wholly updated; or
-// restorable from the file the error names. Nothing else is left behind.
+// it and making the update once the faults are gone; or wholly updated; or,
+// where the archive could not be put back, put back by the next open from
+// the journal the error names. Nothing else is left behind.
 Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place place,
                     const std::string& archive, const std::string& before,
                     const std::string& tempDir, const Update& update)
@@ -196,8 +176,10 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
                     << Output("unzip -t " + Quote(archive) + " 2>&1");
             }
         } else if (outcome.code == kErrArchiveNotRestored) {
-            EXPECT_TRUE(RestoreFrom(outcome.raised, archive)) << outcome.raised;
-            EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
+            // Named by the error, the journal of the update is left for the
+            // next open of the archive.
+            EXPECT_NE(outcome.raised.find(" on are in \"" + tempDir), std::string::npos)
+                << outcome.raised;
         } else {
             // Told why, with the file that failed, and nothing changed.
             EXPECT_EQ(outcome.code, kErrArchiveWriteFailed) << outcome.raised;
@@ -211,6 +193,10 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
             open.vault.EndUpdate();
             EXPECT_EQ(ListDigest(EntriesIn(open.vault)), ListDigest(update.expected));
         }
+    }
+    if (outcome.code == kErrArchiveNotRestored) {
+        OpenArchive next(place, archive, tempDir);
+        EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
     }
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{fs::path(archive).filename().string()})
         << outcome.raised;
@@ -471,7 +457,7 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
         {"the temporary folder full", Place::OwnFile, false, 0, ""},
         {"the archive's folder with 1 MB free", Place::OwnFile, true, 1 << 20, "archive/.x.zip."},
         {"in a caller's stream, the temporary folder full", Place::CallerStream, false, 0,
-         "temp/FC"},
+         "temp/zv-undo-"},
     };
     const Folders f;
     EntryList entries;

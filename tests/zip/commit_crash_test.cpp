@@ -60,25 +60,6 @@ private:
     int changes_ = 0;
 };
 
-// Runs `work` in a child process, which ends with the code `work` answers
-// and no clean-up; answers that code, or -1 when the child ended otherwise.
-int InChild(const std::function<int()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int code = kRaised;
-        try {
-            code = work();
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 // A few KB per entry: a commit makes the same changes as with larger ones.
 const EntryList kCrashEntries{{"a.bin", Noise(3000, 1)},
                               {"b.txt", SampleData(2500, 2)},
@@ -105,15 +86,17 @@ std::vector<Update> CrashUpdates()
 // `killAt`; answers how the child ended.
 int UpdateKilledAt(int killAt, Place place, const Folders& f, const Update& update)
 {
-    return InChild([&] {
-        OpenArchive open(place, f.archive, f.tempDir);
-        open.vault.BeginUpdate();
-        update.change(open.vault);
-        KilledFileSystem fileSystem(killAt,
-                                    place == Place::FolderWithoutNewFiles ? f.archiveFolder : "");
-        open.vault.EndUpdate();
-        return static_cast<int>(kMade);
-    });
+    return InChildProcess(
+        [&] {
+            OpenArchive open(place, f.archive, f.tempDir);
+            open.vault.BeginUpdate();
+            update.change(open.vault);
+            KilledFileSystem fileSystem(
+                killAt, place == Place::FolderWithoutNewFiles ? f.archiveFolder : "");
+            open.vault.EndUpdate();
+            return static_cast<int>(kMade);
+        },
+        kRaised);
 }
 
 // The archive's entries as the next open at its place reads them, and what

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -43,6 +47,10 @@ public:
     std::string refusing;
     std::string full;
     int64_t room = 0;
+    // The bytes free every folder says it has (-1: as the system says).
+    int64_t freeSpace = -1;
+
+    int64_t FreeSpace(const std::string&) override { return freeSpace; }
 
     int Check(const TZVFileChange& change, size_t& written) override
     {
@@ -592,42 +600,109 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
     }
 }
 
-// An archive written anew beside itself keeps what its file was: its
-// permissions (a self-extracting archive stays executable) and the link a
-// caller opened it through, the file the link leads to being updated.
-TEST(ZipCommitFaults, AnArchiveWrittenAnewKeepsItsPermissionsAndTheLinkToIt)
+// An updated archive keeps what its file was: its permissions (a
+// self-extracting archive stays executable), the link a caller opened it
+// through (the file the link leads to being updated), its other names, each
+// of which shows the update, and its owner and group. Where a new file
+// beside it could not be all that (a second name, an owner the user cannot
+// give a file, a sticky folder that refuses the rename over another's file,
+// less room than a whole copy), its own file is updated in place. The rows
+// of another user's update run as "nobody" where the tests run as root.
+TEST(ZipCommitFaults, AnUpdatedArchiveKeepsWhatItsFileWas)
 {
     struct Row {
         const char* label;
         fs::perms permissions;
         bool throughLink;
+        bool secondName;    // a hard link "other.exe" to the archive
+        bool byAnotherUser; // the archive of another owner and the group of the updater
+        fs::perms folderPermissions;
+        int64_t freeSpace; // the bytes the folder says it has; -1: as the system says
+        bool sameFile;     // the archive's own file is updated in place
     };
+    constexpr uid_t kOwner = 4242;
+    constexpr uid_t kUpdater = 65534;
+    const auto shared = fs::perms(0777);
+    const auto sticky = fs::perms(01777);
     const Row rows[] = {
-        {"executable", fs::perms(0755), false},
-        {"readable by its owner only", fs::perms(0600), false},
-        {"opened through a link", fs::perms(0640), true},
+        {"executable", fs::perms(0755), false, false, false, shared, -1, false},
+        {"readable by its owner only", fs::perms(0600), false, false, false, shared, -1, false},
+        {"opened through a link", fs::perms(0640), true, false, false, shared, -1, false},
+        {"with a second name", fs::perms(0644), false, true, false, shared, -1, true},
+        {"of another owner, writable by the updater's group", fs::perms(0664), false, false, true,
+         shared, -1, true},
+        {"of another owner, in a sticky folder", fs::perms(0666), false, false, true, sticky, -1,
+         true},
+        {"in a folder with less room than a whole copy", fs::perms(0644), false, false, false,
+         shared, 10000, true},
     };
     vxtest::TempDir dir;
+    fs::permissions(dir.path(), fs::perms(0755));
     const std::string before = ArchiveOf(dir, kStartEntries, 1500);
-    const std::string archive = dir.file("x.exe");
-    const std::string link = dir.file("link.exe");
+    const std::string folder = dir.file("shared/");
+    const std::string tempDir = dir.file("temp/");
+    const std::string archive = folder + "x.exe";
+    const std::string link = folder + "link.exe";
+    const std::string other = folder + "other.exe";
+    fs::create_directories(tempDir);
+    fs::permissions(tempDir, shared);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        fs::remove(link);
+        if (row.byAnotherUser && ::geteuid() != 0) {
+            std::printf("Left out, as only root can update as another user: %s\n", row.label);
+            continue;
+        }
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::permissions(folder, row.folderPermissions);
         WriteFile(archive, before);
         fs::permissions(archive, row.permissions);
+        if (row.byAnotherUser) {
+            ASSERT_EQ(::chown(archive.c_str(), kOwner, kUpdater), 0);
+        }
         if (row.throughLink)
             fs::create_symlink(archive, link);
-        {
+        if (row.secondName)
+            fs::create_hard_link(archive, other);
+        struct stat old {};
+        ASSERT_EQ(::stat(archive.c_str(), &old), 0);
+        const auto update = [&] {
             TZipVault vault;
             vault.FileName = row.throughLink ? link : archive;
+            vault.TempDir = tempDir;
             vault.OpenZip();
+            FaultyFileSystem fileSystem;
+            fileSystem.freeSpace = row.freeSpace;
             vault.DeleteFiles("b.txt");
             vault.CloseZip();
+            return 0;
+        };
+        if (row.byAnotherUser) {
+            EXPECT_EQ(InChildProcess(
+                          [&] {
+                              if (::setgid(kUpdater) != 0 || ::setuid(kUpdater) != 0)
+                                  return 2;
+                              return update();
+                          },
+                          1),
+                      0);
+        } else {
+            update();
         }
+        struct stat now {};
+        ASSERT_EQ(::stat(archive.c_str(), &now), 0);
         EXPECT_EQ(fs::status(archive).permissions(), row.permissions);
+        EXPECT_EQ(now.st_uid, old.st_uid);
+        EXPECT_EQ(now.st_gid, old.st_gid);
+        if (row.sameFile) {
+            EXPECT_EQ(now.st_ino, old.st_ino);
+        }
         EXPECT_EQ(fs::is_symlink(link), row.throughLink);
         EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(Without(kStartEntries, "b.txt")));
         EXPECT_EQ(ReadFile(archive).substr(0, 1500), before.substr(0, 1500));
+        if (row.secondName) {
+            EXPECT_TRUE(ReadFile(other) == ReadFile(archive));
+        }
+        EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{});
     }
 }

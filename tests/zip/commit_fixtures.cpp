@@ -1,6 +1,10 @@
 #include "commit_fixtures.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace ziptest {
@@ -71,6 +75,24 @@ OpenArchive::OpenArchive(Place place, const std::string& file, const std::string
 OpenArchive::~OpenArchive()
 {
     vault.CloseZip();
+}
+
+int InChildProcess(const std::function<int()>& work, int raised)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int code = raised;
+        try {
+            code = work();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "in the child process: %s\n", error.what());
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 Folders::Folders()

@@ -59,6 +59,11 @@ private:
     std::unique_ptr<zv::TZVFileStream> stream_;
 };
 
+// Runs `work` in a child process, which ends with the code `work` answers
+// (`raised` when it raises) without any clean-up; answers that code, or -1
+// when the child ended otherwise.
+int InChildProcess(const std::function<int()>& work, int raised);
+
 // A folder for the archive "x.zip" and a temporary folder beside it.
 struct Folders {
     Folders();

@@ -176,7 +176,9 @@ TZVUpdateJournal::TZVUpdateJournal(TZVFileStream& archive, int64_t cut, const st
     try {
         file_ = TZVFileStream::CreateNew(name_);
     } catch (const EZVStreamError& failure) {
-        if (failure.Error() != EEXIST)
+        struct stat there {};
+        if (failure.Error() != EEXIST || ::lstat(name_.c_str(), &there) != 0 ||
+            !S_ISREG(there.st_mode))
             throw;
         throw EZVStreamError("Cannot create file \"" + name_ + "\": an update of \"" +
                                  archive.FileName() +

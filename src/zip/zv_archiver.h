@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "zip/zv_exception.h"
 #include "zip/zv_options.h"
 #include "zip/zv_stream.h"
+#include "zip/zv_update_lock.h"
 #include "zip/zv_zlib.h"
 
 namespace zv {
@@ -140,7 +142,13 @@ public:
     TZVOnExtractFileEvent OnExtractFile;
 
     // Opening, checking and closing.
-    void OpenZip(); // creates a missing file; read-write when allowed, else read-only
+    // Opens the archive file, read-write when allowed, else read-only. A
+    // missing file is made a new archive, created only where nothing lies
+    // at the name: a folder, a link (also one that leads nowhere) or a file
+    // another program made meanwhile stays as it is, and error 77 gives the
+    // system's reason. A failure removes only the file the call made.
+    void OpenZip();
+    // fmCreate makes a new archive, emptying a file of that name.
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
@@ -173,15 +181,31 @@ public:
     // left out; where even the archive as it was cannot be written back,
     // error 74 names the file that holds its bytes. A cancelled commit
     // leaves the archive as it was and raises nothing.
+    // An update of an archive file holds it against other writers from its
+    // start (BeginUpdate, or the adding call outside an update) to the end
+    // of its commit (zv_update_lock.h): it is refused at its start with
+    // error 76 while another writer (another program, or another archiver
+    // of this one) holds the archive, and at its start or its commit with
+    // error 75 when the archive changed since this archiver read or last
+    // wrote it; the archive is then left as the other writer made it, and
+    // is opened again to be updated. A new split or spanned set, written
+    // once, is not held.
     void BeginUpdate();
     void EndUpdate();
-    void AddFiles(const std::string& mask);  // files below BaseDir
-    void MoveFiles(const std::string& mask); // add, then delete the sources
+    // Files below BaseDir whose names match the mask by the file system's
+    // rule (MatchesDiskName). A file whose entry name the archive holds in
+    // another case, or that another file of the update is stored under, is
+    // left out with a warning, as that entry is another file's.
+    void AddFiles(const std::string& mask);
+    // AddFiles, then the commit deletes the files it stored, and only those.
+    void MoveFiles(const std::string& mask);
     void AddFromBuffer(const std::string& entryName, const std::string& data);
     void DeleteFiles(const std::string& mask);
     void UpdateFiles(const std::string& mask); // refresh from the disk files
-    // A folder entry (one without data) renamed to a name without the
-    // trailing "/" gets it, so that it stays a folder to every reader.
+    // The new name is stored in the form an add stores it in
+    // (NormalEntryName). A folder entry (one without data) renamed to a name
+    // without the trailing "/" gets it, so that it stays a folder to every
+    // reader.
     void RenameEntry(const std::string& oldName, const std::string& newName);
 
     // The open archive.
@@ -203,8 +227,9 @@ public:
     // directory offset or length that misses where the directory lies, a
     // Zip64 end record that disagrees with the end record), then the
     // entries of the last run whose local header is damaged or differs from
-    // the central one; after an update, the entries it copied with such a
-    // header as it was, those it left out as their data could not be copied
+    // the central one; after an update, the files from the disk it left out
+    // (their entry name taken, see AddFiles), the entries it copied with such
+    // a header as it was, those it left out as their data could not be copied
     // or written, and the replaced ones that kept their old data as their
     // new data could not be written. The entries themselves are read as far
     // as they are sound.
@@ -268,6 +293,9 @@ private:
     void ReleaseStream();
     // OpenZip's creation of a missing file, which leaves nothing behind on failure.
     void CreateNamedArchive();
+    // Takes the archive file's identity as read now (none for an archive in
+    // memory or in a caller's stream).
+    void RememberArchiveAsRead();
     // Changes to an archive file opened read-only raise error 32.
     void RefuseReadOnlyArchive();
 
@@ -345,6 +373,8 @@ private:
     void CollectFiles(const std::string& folder, const std::string& mask,
                       TZVProcessOperation operation);
     void EnsureUpdate(const std::function<void()>& change);
+    // Takes the update's hold on the archive file, or raises error 76 or 75.
+    void LockForUpdate();
     void FinishCommitOfMoves();
     // A new temporary file in TempDir (or the system's temporary folder)
     // without a name, so that nothing is left of it however the program
@@ -366,6 +396,9 @@ private:
     double bytesInEntry_ = 0;
     std::vector<std::string> skippedFiles_;
     std::vector<std::string> runWarnings_;
+    // What the update being gathered has to say (the files it left out):
+    // the first of its commit's warnings.
+    std::vector<std::string> updateWarnings_;
     int32_t failedFiles_ = 0;
     int32_t filesWritten_ = 0;
     uint64_t bytesWritten_ = 0;
@@ -374,6 +407,10 @@ private:
     std::map<std::pair<uint64_t, uint64_t>, std::string> writtenThisRun_;
 
     int32_t updateCount_ = 0;
+    // The archive file as this archiver last read or wrote it, and the
+    // current update's hold on it.
+    std::optional<TZVFileIdentity> archiveAsRead_;
+    std::unique_ptr<TZVUpdateLock> updateLock_;
     bool active_ = false;
     bool callerStream_ = false;
     TZVFileMode fileMode_ = fmOpenRead;

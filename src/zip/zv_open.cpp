@@ -1,7 +1,9 @@
 // Opening, checking and closing an archive.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <exception>
-#include <filesystem>
 
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
@@ -31,6 +33,15 @@ bool HasExeExtension(const std::string& fileName)
     return LocaleLowerText(ExtractFileExt(fileName)).find(".exe") != std::string::npos;
 }
 
+// Whether the name itself (not a link there) is the file.
+bool NameIsOf(const std::string& name, const TZVFileIdentity& file)
+{
+    struct stat there {};
+    return ::lstat(name.c_str(), &there) == 0 &&
+           file.SameFile(
+               {static_cast<uint64_t>(there.st_dev), static_cast<uint64_t>(there.st_ino)});
+}
+
 } // namespace
 
 void TZVBaseArchiver::OpenZip()
@@ -51,16 +62,32 @@ void TZVBaseArchiver::OpenZip()
 
 void TZVBaseArchiver::CreateNamedArchive()
 {
-    const bool onDisk = !inMemory_;
-    try {
+    if (inMemory_) {
         OpenZipMode(fmCreate);
+        return;
+    }
+    // Closed first, so that the identity kept below is only ever that of the
+    // file this call creates.
+    CloseZip();
+    try {
+        OpenZipMode(fmCreateNew);
     } catch (...) {
-        // A file this call created is not left behind empty or half made.
-        std::error_code ignored;
-        if (onDisk)
-            std::filesystem::remove(FileName, ignored);
+        // The file this call created is not left behind empty or half made;
+        // what lay at the name before, or lies there now, is not this call's.
+        if (archiveAsRead_ && NameIsOf(currentVolumeName_, *archiveAsRead_))
+            ::unlink(currentVolumeName_.c_str());
+        archiveAsRead_.reset();
         throw;
     }
+}
+
+void TZVBaseArchiver::RememberArchiveAsRead()
+{
+    archiveAsRead_.reset();
+    if (callerStream_ || inMemory_)
+        return;
+    if (const auto* file = dynamic_cast<const TZVFileStream*>(ownStream_.get()))
+        archiveAsRead_ = IdentityOfOpenFile(file->Handle());
 }
 
 void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
@@ -116,6 +143,11 @@ void TZVBaseArchiver::OpenArchive()
     try {
         if (IsCreateMode(fileMode_) || inMemory_) {
             CreateArchive();
+            // Made, the archive exists: a later read opens it, never makes
+            // it anew. A new split or spanned set is made by its commit.
+            if (!IsMultiVolume())
+                fileMode_ = fmOpenReadWrite | fmShareDenyWrite;
+            RememberArchiveAsRead();
         } else {
             spanningMode_ = TZVSpanningMode::smNone;
             currentVolume_.MakeUndetermined();
@@ -322,6 +354,8 @@ void TZVBaseArchiver::CloseZip()
         active_ = false;
     }
     updateCount_ = 0;
+    updateLock_.reset();
+    archiveAsRead_.reset();
     dirManager_.reset();
     ReleaseStream();
     if (commitFailure)

@@ -26,7 +26,7 @@ namespace {
 
 // The names the operations choose from: neighbours, case twins (Greek ones
 // among them: small, capital and final sigma), folders, names below folders
-// and files, and names with "./".
+// and files, and names with "./", which an add or a rename stores without it.
 const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",        "b.txt",        "./b.txt",
                               "B.txt",   "c.bin",   "./c.bin",      "d/",           "D/",
                               "d",       "d/x.txt", "d/X.TXT",      "e/",           "a.txt/y",
@@ -35,6 +35,12 @@ const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",        "b.txt",    
 bool IsFolderName(const std::string& name)
 {
     return !name.empty() && name.back() == '/';
+}
+
+// The name an add or a rename stores for a name of the list.
+std::string Stored(const std::string& name)
+{
+    return name.rfind("./", 0) == 0 ? name.substr(2) : name;
 }
 
 // The name as names compare: ASCII letters in lower case, and the capital
@@ -188,17 +194,18 @@ private:
                 vault.RenameEntry(name, to);
                 // A folder keeps the "/" of its name.
                 std::string& renamed = model_[static_cast<size_t>(IndexOfName(model_, name))].first;
-                renamed = IsFolderName(renamed) && !IsFolderName(to) ? to + "/" : to;
+                renamed =
+                    IsFolderName(renamed) && !IsFolderName(to) ? Stored(to) + "/" : Stored(to);
             } else {
                 // An add of a name the archive holds replaces that entry.
                 const std::string data = Data();
                 log_ += "add " + name + " (" + std::to_string(data.size()) + " bytes); ";
                 vault.AddFromBuffer(name, data);
-                const int32_t at = IndexOfName(model_, name);
+                const int32_t at = IndexOfName(model_, Stored(name));
                 if (at < 0)
-                    model_.emplace_back(name, data);
+                    model_.emplace_back(Stored(name), data);
                 else
-                    model_[static_cast<size_t>(at)] = {name, data};
+                    model_[static_cast<size_t>(at)] = {Stored(name), data};
             }
         } catch (const EZVException& error) {
             log_ += std::string("refused (") + std::to_string(error.NativeError()) + "); ";

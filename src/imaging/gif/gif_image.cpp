@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <thread>
 
 #include "imaging/gif/gif_color_reduction.h"
@@ -131,9 +132,11 @@ void TGIFImage::LoadFromStream(TStream& stream)
                 RaiseGIFError(std::string(gifmsg::PictureTooLarge) + ": a screen of " +
                               std::to_string(Width()) + " x " + std::to_string(Height()) +
                               " pixels, more than " + std::to_string(MaxPicturePixels));
-            ReadImages(stream);
+            const int64_t withPixels = ReadImages(stream);
             TGIFTrailer trailer(this);
             trailer.LoadFromStream(stream);
+            if (withPixels == 0)
+                ReportWarning(this, 1, gifmsg::NoImage);
         } catch (...) {
             stream.SetPosition(start);
             throw;
@@ -146,7 +149,7 @@ void TGIFImage::LoadFromStream(TStream& stream)
     Progress(this, TProgressStage::psEnding, ok ? 100 : 0, true, gifmsg::Loading);
 }
 
-void TGIFImage::ReadImages(TStream& stream)
+int64_t TGIFImage::ReadImages(TStream& stream)
 {
     int64_t size = stream.Size();
     uint8_t value = 0;
@@ -170,12 +173,15 @@ void TGIFImage::ReadImages(TStream& stream)
         return true;
     };
     if (!skipZeros())
-        return;
+        return withPixels;
     while (value != bsTrailer) {
         stream.Seek(-1, TSeekOrigin::soCurrent);
         if (value != bsExtensionIntroducer && value != bsImageDescriptor) {
-            ReportWarning(this, 1, gifmsg::UnknownBlockType);
-            return;
+            char where[64];
+            std::snprintf(where, sizeof where, ": byte 0x%02X at offset %lld", value,
+                          static_cast<long long>(stream.Position()));
+            ReportWarning(this, 1, std::string(gifmsg::UnknownBlockType) + where);
+            return withPixels;
         }
         if (images_.size() >= size_t(MaxPictureFrames)) {
             images_.clear(); // the frames read so far go with the refused picture
@@ -200,9 +206,10 @@ void TGIFImage::ReadImages(TStream& stream)
         Progress(this, TProgressStage::psRunning,
                  size > 0 ? int(stream.Position() * 100 / size) : 0, RenderOnLoad, gifmsg::Loading);
         if (!skipZeros())
-            return;
+            return withPixels;
     }
     stream.Seek(-1, TSeekOrigin::soCurrent);
+    return withPixels;
 }
 
 void TGIFImage::SaveToStream(TStream& stream)

@@ -118,6 +118,10 @@ inline constexpr const char* PictureTooLarge = "Picture is larger than a picture
 inline constexpr const char* PictureTooCostly =
     "Picture's frames add up to more than a picture may";
 inline constexpr const char* TooManyFrames = "Picture has more frames than a picture may";
+// Warnings of damage the decoder reads around.
+inline constexpr const char* TooFewPixels = "Too few pixels in the image data";
+inline constexpr const char* CodePastTable = "LZW code past the end of the decoder table";
+inline constexpr const char* NoImage = "The GIF data holds no image";
 
 inline constexpr const char* Loading = "Loading...";
 inline constexpr const char* Saving = "Saving...";

@@ -256,9 +256,7 @@ int main(int argc, char** argv)
     std::vector<std::string> warnings;
     try {
         vxgif::TGIFImage image;
-        image.OnGIFWarning = [&warnings](const void*, uint8_t, const std::string& text) {
-            warnings.push_back(text);
-        };
+        image.OnGIFWarning = vxgif::CollectWarnings(warnings);
         long long frames = 0, pixels = 0;
         bool written;
         if (mode == "decode") {

@@ -66,6 +66,13 @@ using TProgressEvent = std::function<void(const void* sender, TProgressStage sta
                                           bool redrawNow, const std::string& msg)>;
 using TGIFWarning =
     std::function<void(const void* sender, uint8_t severity, const std::string& message)>;
+// A warning handler that keeps each message, in order, in the list.
+inline TGIFWarning CollectWarnings(std::vector<std::string>& messages)
+{
+    return [&messages](const void*, uint8_t, const std::string& message) {
+        messages.push_back(message);
+    };
+}
 using TNotifyEvent = std::function<void(const void* sender)>;
 
 // Multiply then divide with the rounding of the platform: halves away from

@@ -36,6 +36,7 @@ void StoreBottomUp(TDIBPicture& picture, int width, int height, const auto& row)
 void DecodeGIFFile(const std::string& bytes, TDIBPicture& picture)
 {
     vxgif::TGIFImage gif;
+    gif.OnGIFWarning = vxgif::CollectWarnings(picture.Warnings);
     try {
         vxgif::TMemoryStream stream(bytes.data(), bytes.size());
         gif.LoadFromStream(stream);

@@ -74,4 +74,16 @@ inline std::vector<uint8_t> ImageDescriptor(int left, int top, int width, int he
     return bytes;
 }
 
+// A 4 x 1 picture cut inside its only sub-block: the block announces 10
+// bytes and the file ends after the first, which holds the clear code,
+// pixel 1 and two bits of the next code.
+inline std::vector<uint8_t> GifCutInsideItsData()
+{
+    std::vector<uint8_t> bytes = ScreenWithFourColours(4, 1);
+    const std::vector<uint8_t> frame = ImageDescriptor(0, 0, 4, 1);
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    bytes.insert(bytes.end(), {2, 10, PackCodes({{4, 3}, {1, 3}, {2, 3}})[0]});
+    return bytes;
+}
+
 } // namespace giftest

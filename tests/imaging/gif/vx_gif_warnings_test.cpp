@@ -93,9 +93,7 @@ TEST(VxGifWarnings, EachKindOfDamageIsNamed)
     const Bytes sound = Join({screen4, frame4, ImageData(2, FourPixelsAndEnd), Trailer});
     const std::vector<WarningCase> cases = {
         {"cut inside a sub-block of the image data",
-         // The block announces 10 bytes; the file holds the first: the clear
-         // code, pixel 1 and two bits of the next code.
-         Join({screen4, frame4, {2, 10, fourPixels[0]}}),
+         giftest::GifCutInsideItsData(),
          {"Premature end of data", "Too few pixels in the image data: 1 of 4"},
          1},
         {"cut where the next sub-block should start",

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <thread>
 
 #include "imaging/gif/gif_color_reduction.h"
@@ -177,10 +176,7 @@ int64_t TGIFImage::ReadImages(TStream& stream)
     while (value != bsTrailer) {
         stream.Seek(-1, TSeekOrigin::soCurrent);
         if (value != bsExtensionIntroducer && value != bsImageDescriptor) {
-            char where[64];
-            std::snprintf(where, sizeof where, ": byte 0x%02X at offset %lld", value,
-                          static_cast<long long>(stream.Position()));
-            ReportWarning(this, 1, std::string(gifmsg::UnknownBlockType) + where);
+            ReportWarning(this, 1, UnknownBlockWarning(value, stream.Position()));
             return withPixels;
         }
         if (images_.size() >= size_t(MaxPictureFrames)) {

@@ -54,8 +54,6 @@ void TGIFSubImage::ReadExtensions(TStream& stream)
     uint8_t value = 0;
     if (!TryReadByte(stream, value))
         return;
-    // Any other byte ends the frame's blocks: the image reader names an
-    // unknown one.
     while (value == bsExtensionIntroducer) {
         const TGIFExtensionClass* cls = FindExtensionClass(stream);
         if (!cls)
@@ -106,8 +104,13 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
         return;
     }
     stream.Seek(-1, TSeekOrigin::soCurrent);
-    if (next != bsImageDescriptor)
+    if (next == bsTrailer || next == 0)
         return;
+    // The blocks before it announce an image: an unknown byte in its
+    // marker's place is taken as a damaged marker, and the image is read.
+    if (next != bsImageDescriptor)
+        ReportWarning(1,
+                      UnknownBlockWarning(next, stream.Position()) + ", read as an image marker");
     ReadExact(stream, &Descriptor, sizeof(Descriptor));
     if (Descriptor.Width == 0 || Descriptor.Height == 0) {
         const std::string given = SizeText(Descriptor.Width, Descriptor.Height);

@@ -66,6 +66,9 @@ using TProgressEvent = std::function<void(const void* sender, TProgressStage sta
                                           bool redrawNow, const std::string& msg)>;
 using TGIFWarning =
     std::function<void(const void* sender, uint8_t severity, const std::string& message)>;
+// The warning for a byte that starts no known block, with its offset in
+// the stream.
+std::string UnknownBlockWarning(uint8_t value, int64_t offset);
 // A warning handler that keeps each message, in order, in the list.
 inline TGIFWarning CollectWarnings(std::vector<std::string>& messages)
 {

@@ -297,8 +297,9 @@ TEST_F(TvWidgetTest, RetroTvLogsTheDamageOfAPictureItShows)
     for (const std::string& line : ProgramLog().Lines())
         if (const size_t at = line.find(prefix); at != std::string::npos)
             logged.push_back(line.substr(at + prefix.size()));
-    EXPECT_EQ(logged, (std::vector<std::string>{"Premature end of data",
-                                                "Too few pixels in the image data: 1 of 4"}));
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "Premature end of data", "Too few pixels in the image data: 1 of 4",
+                          "Premature end of data: the file ends without a trailer"}));
 }
 
 TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)

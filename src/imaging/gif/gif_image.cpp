@@ -158,8 +158,9 @@ int64_t TGIFImage::ReadImages(TStream& stream)
     int64_t decoded = 0;
     int64_t composed = 0;
     int64_t withPixels = 0;
-    // A file may end without its trailer after its last image; one that
-    // ends so before any image was cut short.
+    // A file that ends without its trailer after an image is read (the
+    // trailer's reader names it); one that ends so before any image was cut
+    // short.
     auto skipZeros = [&]() {
         do {
             if (!TryReadByte(stream, value)) {

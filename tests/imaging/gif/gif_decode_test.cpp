@@ -583,7 +583,8 @@ TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
     bytes.pop_back(); // no trailer
     Loaded noTrailer = Load(bytes);
     EXPECT_EQ(noTrailer.image->FrameCount(), 1);
-    EXPECT_TRUE(noTrailer.warnings.empty());
+    EXPECT_EQ(noTrailer.warnings,
+              std::vector<std::string>{"Premature end of data: the file ends without a trailer"});
 
     auto frameStart = std::find(bytes.begin() + 13 + 12, bytes.end(), 0x2C);
     bytes.insert(frameStart, {0, 0, 0});

@@ -54,7 +54,8 @@ TEST(GifDamageLog, LoadersShowTheReadablePartAndLogTheDamage)
         vxtest::WriteTextFile(file, std::string(cut.begin(), cut.end()));
         EXPECT_EQ(loader.widthLoaded(file), 4);
         EXPECT_EQ(LoggedAfter("Warning: picture " + file + " is damaged: "),
-                  (std::vector<std::string>{"Premature end of data",
-                                            "Too few pixels in the image data: 1 of 4"}));
+                  (std::vector<std::string>{
+                      "Premature end of data", "Too few pixels in the image data: 1 of 4",
+                      "Premature end of data: the file ends without a trailer"}));
     }
 }

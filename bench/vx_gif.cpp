@@ -7,11 +7,11 @@
 // it in file order, all its pixels (transparency and disposal are left
 // out), as bare RGB bytes row by row. The last line printed is
 // "frames=N pixels=P seconds=S" (S covers reading, decoding, drawing and
-// writing). Damage the decoder read around (data cut short, too few pixels,
-// codes past the LZW table, colour indexes past the colour table, a frame
-// outside the screen, an unknown block) is printed before it as one
-// "warning: " line each on the error output; what could be read is drawn
-// all the same. The status is 0 unless the picture cannot be read or
+// writing). Damage the decoder read around (a file cut short, too few or
+// too many pixels, codes past the LZW table, colour indexes past the colour
+// table, a frame outside the screen, an unknown block) is printed before it
+// as one "warning: " line each on the error output; what could be read is
+// drawn all the same. The status is 0 unless the picture cannot be read or
 // written, or it holds no frame.
 
 #include <algorithm>

@@ -289,7 +289,8 @@ struct LzwDecoder {
     }
 
     // After a clear code (or at the start): a fresh table and the first
-    // code, which is a pixel whatever its value.
+    // code, which is a pixel whatever its value while the frame has room;
+    // false when the data or the image ended.
     bool Restart()
     {
         width = codeSize + 1;
@@ -301,8 +302,11 @@ struct LzwDecoder {
             if (code < 0)
                 return false;
         } while (code == clearCode);
-        // The end code here is taken as a pixel, as it always was; codes
-        // above it name strings the table does not hold yet.
+        // Once the frame is full, a clear code may come before the end code;
+        // before that, the end code here is taken as a pixel. Codes above it
+        // name strings the table does not hold yet.
+        if (code == endCode && position >= total)
+            return EndOfData();
         if (code > endCode && total > 0)
             ReportCodePastTable("code " + std::to_string(code) +
                                 " before any string was added to the table");
@@ -315,6 +319,19 @@ struct LzwDecoder {
         return true;
     }
 
+    // The end code: what is left of the sub-blocks up to the terminator is
+    // skipped. Always false.
+    bool EndOfData()
+    {
+        endSeen = true;
+        if (!terminatorSeen)
+            SkipSubBlocks(stream);
+        // Nothing of this frame follows the terminator.
+        terminatorSeen = true;
+        noMoreBlocks = true;
+        return false;
+    }
+
     // Decodes one code; false when the data or the image ended.
     bool Step()
     {
@@ -323,15 +340,8 @@ struct LzwDecoder {
             return false;
         if (code == clearCode)
             return Restart();
-        if (code == endCode) {
-            endSeen = true;
-            if (!terminatorSeen)
-                SkipSubBlocks(stream);
-            // Nothing of this frame follows the terminator.
-            terminatorSeen = true;
-            noMoreBlocks = true;
-            return false;
-        }
+        if (code == endCode)
+            return EndOfData();
         if (code > nextFree) {
             ReportCodePastTable("code " + std::to_string(code) + " while the next free code is " +
                                 std::to_string(nextFree));
@@ -478,6 +488,14 @@ void ReportMissingPixels(TGIFSubImage& frame, size_t decoded, size_t total)
                                    " of " + std::to_string(total));
 }
 
+// Pixels past the frame's last are dropped.
+void ReportExtraPixels(TGIFSubImage& frame, bool extra, size_t total)
+{
+    if (extra && total > 0)
+        frame.ReportWarning(1, std::string(gifmsg::TooManyPixels) +
+                                   ": the codes go on past the frame's " + std::to_string(total));
+}
+
 } // namespace
 
 void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
@@ -510,6 +528,7 @@ void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
     size_t decoded = decoder->position;
     ReportColorsPastTable(frame, out, decoded);
     ReportMissingPixels(frame, decoded, total);
+    ReportExtraPixels(frame, decoder->pending, total);
     if (!streamOrder) {
         // Block copies may have written past the last decoded pixel.
         std::fill(data.begin() + long(decoded), data.end(), fill);

@@ -130,6 +130,7 @@ inline constexpr const char* PictureTooCostly =
 inline constexpr const char* TooManyFrames = "Picture has more frames than a picture may";
 // Warnings of damage the decoder reads around.
 inline constexpr const char* TooFewPixels = "Too few pixels in the image data";
+inline constexpr const char* TooManyPixels = "Too many pixels in the image data";
 inline constexpr const char* CodePastTable = "LZW code past the end of the decoder table";
 inline constexpr const char* NoImage = "The GIF data holds no image";
 

@@ -280,6 +280,7 @@ int main(int argc, char** argv)
         for (const std::string& warning : warnings)
             std::fprintf(stderr, "warning: %s\n", warning.c_str());
         std::printf("frames=%lld pixels=%lld seconds=%.6f\n", frames, pixels, seconds);
+        // A file without a frame has nothing to show.
         return frames > 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vx-gif: %s: %s\n", argv[2], e.what());

@@ -40,6 +40,7 @@ void DecodeGIFFile(const std::string& bytes, TDIBPicture& picture)
     try {
         vxgif::TMemoryStream stream(bytes.data(), bytes.size());
         gif.LoadFromStream(stream);
+        gif.OnGIFWarning = nullptr; // what drawing warns of is not in the file
     } catch (const std::exception& error) {
         throw EDIBPictureError(error.what());
     }

@@ -37,6 +37,17 @@ Bytes ImageData(int codeSize, const Codes& codes)
 
 const Bytes Trailer = {0x3B};
 
+// A file of one frame of width x height at left, top on a screen of
+// screenWidth x screenHeight with four colours, its codes in one sub-block.
+Bytes OneFrame(int screenWidth, int screenHeight, int left, int top, int width, int height,
+               const Codes& codes, int codeSize = 2)
+{
+    return Join({ScreenWithFourColours(screenWidth, screenHeight),
+                 ImageDescriptor(left, top, width, height), ImageData(codeSize, codes), Trailer});
+}
+
+const std::string NoTrailer = "Premature end of data: the file ends without a trailer";
+
 // Code size 2 (clear 4, end 5): pixels 1, 2, 3, 0 in exactly two bytes; the
 // fourth entry takes the codes to 4 bits.
 const Codes FourPixels = {{4, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 4}};
@@ -90,54 +101,47 @@ TEST(VxGifWarnings, EachKindOfDamageIsNamed)
     const Bytes frame4 = ImageDescriptor(0, 0, 4, 1);
     const Bytes fourPixels = PackCodes(FourPixels);
     const Bytes control = {0x21, 0xF9, 4, 0, 0, 0, 0, 0};
-    const Bytes sound = Join({screen4, frame4, ImageData(2, FourPixelsAndEnd), Trailer});
+    const Bytes sound = OneFrame(4, 1, 0, 0, 4, 1, FourPixelsAndEnd);
     const std::vector<WarningCase> cases = {
         {"cut inside a sub-block of the image data",
          giftest::GifCutInsideItsData(),
-         {"Premature end of data", "Too few pixels in the image data: 1 of 4",
-          "Premature end of data: the file ends without a trailer"},
+         {"Premature end of data", "Too few pixels in the image data: 1 of 4", NoTrailer},
          1},
         {"cut where the next sub-block should start",
          Join({ScreenWithFourColours(6, 1), ImageDescriptor(0, 0, 6, 1), {2, 2}, fourPixels}),
-         {"Premature end of data", "Too few pixels in the image data: 4 of 6",
-          "Premature end of data: the file ends without a trailer"},
+         {"Premature end of data", "Too few pixels in the image data: 4 of 6", NoTrailer},
          1},
         {"cut after the last pixel, before the end code",
          Join({screen4, frame4, {2, 2}, fourPixels}),
-         {"Premature end of data", "Premature end of data: the file ends without a trailer"},
+         {"Premature end of data", NoTrailer},
          1},
         {"cut after the first frame, where the next block should start",
          Join({screen4, frame4, ImageData(2, FourPixelsAndEnd)}),
-         {"Premature end of data: the file ends without a trailer"},
+         {NoTrailer},
          1},
         {"cut right after the code size",
          Join({screen4, frame4, {2}}),
-         {"Premature end of data", "Too few pixels in the image data: 0 of 4",
-          "Premature end of data: the file ends without a trailer"},
+         {"Premature end of data", "Too few pixels in the image data: 0 of 4", NoTrailer},
          1},
         {"the end code before the last pixel",
-         Join({screen4, frame4, ImageData(2, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}), Trailer}),
+         OneFrame(4, 1, 0, 0, 4, 1, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}),
          {"Too few pixels in the image data: 2 of 4"},
          1},
         {"codes after the last pixel",
-         Join({ScreenWithFourColours(2, 1), ImageDescriptor(0, 0, 2, 1),
-               ImageData(2, {{4, 3}, {1, 3}, {2, 3}, {3, 3}, {5, 3}}), Trailer}),
+         OneFrame(2, 1, 0, 0, 2, 1, {{4, 3}, {1, 3}, {2, 3}, {3, 3}, {5, 3}}),
          {"Too many pixels in the image data: the codes go on past the frame's 2"},
          1},
         {"a string longer than the room left in the frame",
          // 6 is the string "1 1": one pixel too many.
-         Join({ScreenWithFourColours(2, 1), ImageDescriptor(0, 0, 2, 1),
-               ImageData(2, {{4, 3}, {1, 3}, {6, 3}, {5, 3}}), Trailer}),
+         OneFrame(2, 1, 0, 0, 2, 1, {{4, 3}, {1, 3}, {6, 3}, {5, 3}}),
          {"Too many pixels in the image data: the codes go on past the frame's 2"},
          1},
         {"a clear code before the end code after the last pixel: sound",
-         Join({ScreenWithFourColours(2, 1), ImageDescriptor(0, 0, 2, 1),
-               ImageData(2, {{4, 3}, {1, 3}, {2, 3}, {4, 3}, {5, 3}}), Trailer}),
+         OneFrame(2, 1, 0, 0, 2, 1, {{4, 3}, {1, 3}, {2, 3}, {4, 3}, {5, 3}}),
          {},
          1},
         {"the block terminator before the last pixel",
-         Join({ScreenWithFourColours(6, 1), ImageDescriptor(0, 0, 6, 1), ImageData(2, FourPixels),
-               Trailer}),
+         OneFrame(6, 1, 0, 0, 6, 1, FourPixels),
          {"Decoder bit buffer under-run", "Too few pixels in the image data: 4 of 6"},
          1},
         {"an unknown byte for the first frame's marker",
@@ -165,31 +169,26 @@ TEST(VxGifWarnings, EachKindOfDamageIsNamed)
          1},
         {"a colour index past the table",
          // Code size 3: clear 8, end 9; pixels 1, 6, 2, 3 in a table of four.
-         Join({screen4, frame4, ImageData(3, {{8, 4}, {1, 4}, {6, 4}, {2, 4}, {3, 4}, {9, 4}}),
-               Trailer}),
+         OneFrame(4, 1, 0, 0, 4, 1, {{8, 4}, {1, 4}, {6, 4}, {2, 4}, {3, 4}, {9, 4}}, 3),
          {"Invalid color index: pixels of index 6 in a table of 4 colors"},
          1},
         {"a code past the end of the table",
          // After pixel 1 the next free code is 6: code 7 is not defined.
-         Join({ScreenWithFourColours(5, 1), ImageDescriptor(0, 0, 5, 1),
-               ImageData(2, {{4, 3}, {1, 3}, {7, 3}, {6, 3}, {5, 4}}), Trailer}),
+         OneFrame(5, 1, 0, 0, 5, 1, {{4, 3}, {1, 3}, {7, 3}, {6, 3}, {5, 4}}),
          {"LZW code past the end of the decoder table: code 7 while the next free code is 6"},
          1},
         {"a code past the end of the table right after a clear code",
-         Join({ScreenWithFourColours(2, 1), ImageDescriptor(0, 0, 2, 1),
-               ImageData(2, {{4, 3}, {6, 3}, {1, 3}, {5, 3}}), Trailer}),
+         OneFrame(2, 1, 0, 0, 2, 1, {{4, 3}, {6, 3}, {1, 3}, {5, 3}}),
          {"LZW code past the end of the decoder table: code 6 before any string was added "
           "to the table",
           "Invalid color index: pixels of index 6 in a table of 4 colors"},
          1},
         {"a frame past the screen's right edge",
-         Join({ScreenWithFourColours(2, 2), ImageDescriptor(1, 0, 2, 1),
-               ImageData(2, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}), Trailer}),
+         OneFrame(2, 2, 1, 0, 2, 1, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}),
          {"Image exceeds Logical Screen size: a frame of 2 x 1 at 1, 0 on a screen of 2 x 2"},
          1},
         {"a frame past the screen's bottom edge",
-         Join({ScreenWithFourColours(2, 2), ImageDescriptor(0, 1, 1, 2),
-               ImageData(2, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}), Trailer}),
+         OneFrame(2, 2, 0, 1, 1, 2, {{4, 3}, {1, 3}, {2, 3}, {5, 3}}),
          {"Image exceeds Logical Screen size: a frame of 1 x 2 at 0, 1 on a screen of 2 x 2"},
          1},
     };

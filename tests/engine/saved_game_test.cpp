@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "model/world.h"
 #include "saved_files.h"
 #include "support/file_modes.h"
+#include "support/file_size_limit.h"
 #include "support/world_bytes.h"
 #include "test_support.h"
 
@@ -1179,6 +1181,70 @@ TEST_F(SavedGameTest, FailedSaveLeavesNoFileBehind)
     EXPECT_FALSE(std::filesystem::exists(dir.file("../escape.sav")));
     // The earlier save is still whole.
     EXPECT_TRUE(VerifySavedGame(dir.path(), SaveName).ok);
+}
+
+// A save refused at a name it writes on its way names that file, not the
+// record: something no save leaves (a folder, a FIFO, a link) at a staged
+// name or the journal's, which is kept, or a disk full while a file is
+// staged. Nothing of the new save is left and the earlier one stays.
+TEST_F(SavedGameTest, ASaveRefusedOnItsWayNamesTheFileThatFailed)
+{
+    enum class Kind { Folder, Fifo, Link, FullDisk };
+    const std::string taken = "is not a file it can replace";
+    const std::string tooLarge = std::string("failed (") + std::strerror(EFBIG) + ")";
+    const struct {
+        const char* what;
+        std::string file;
+        Kind kind;
+    } cases[] = {
+        {"a folder at the staged record", SaveName + "~new", Kind::Folder},
+        {"a folder at the staged preview", SaveName + ".nfo~new", Kind::Folder},
+        {"a FIFO at the staged check file", SaveName + ".tem~new", Kind::Fifo},
+        {"a link at the staged inbox", SaveName + "_INbox.txt~new", Kind::Link},
+        {"a folder at the journal", SaveName + "~commit", Kind::Folder},
+        {"a disk full while the record is staged", SaveName + "~new", Kind::FullDisk},
+    };
+    auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> saved = entries();
+    const std::string checkFile = vxtest::ReadTextFile(recordPath + ".tem");
+    vxtest::TempDir elsewhere;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file(c.file);
+        if (c.kind == Kind::Folder)
+            std::filesystem::create_directory(path);
+        else if (c.kind == Kind::Fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else if (c.kind == Kind::Link)
+            std::filesystem::create_symlink(elsewhere.file("a stranger's file"), path);
+        std::string refusal;
+        {
+            std::optional<vxtest::FileSizeLimit> fullDisk;
+            if (c.kind == Kind::FullDisk)
+                fullDisk.emplace(1 << 20);
+            try {
+                SaveGame(*source, SampleInbox(), dir.path(), SaveName);
+            } catch (const SaveGameError& error) {
+                refusal = error.what();
+            }
+        }
+        EXPECT_EQ(refusal, "The saved game \"" + recordPath + "\" could not be written: " +
+                               (c.kind == Kind::FullDisk ? "writing \"" + path + "\" " + tooLarge
+                                                         : "\"" + path + "\" " + taken));
+        std::vector<std::string> expected = saved;
+        if (c.kind != Kind::FullDisk)
+            expected.push_back(c.file);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries(), expected);
+        EXPECT_EQ(vxtest::ReadTextFile(recordPath + ".tem"), checkFile);
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(SavedGameTest, SavingAgainReplacesTheOldSaveAsAWhole)

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "model/world.h"
 #include "saving_fixture.h"
 #include "support/fifo_guard.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -300,7 +304,9 @@ TEST_F(Saving, AFailedAutosaveSaysSoAndWhyUntilThePlayerClosesIt)
 // was loaded from) and over no other game's save whose name comes out as
 // the same file name, nor over one of its own game of a later date (the
 // game loaded from an earlier save, looking back); it takes a name of its
-// own then, keeps it, and the notice names it. The game's autosave under
+// own then, keeps it, and the notice names it. The file it was loaded from
+// goes on as its autosave before the first free name, which may hold
+// another line of the game's. The game's autosave under
 // the name builds before wrote (its founding date in it) is its autosave
 // too: the new one stands in for it, unless it holds a later date.
 TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
@@ -336,6 +342,10 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
         // keeps writing its own instead.
         {"its autosave of the second year end, the game loaded from an earlier save",
          gameName.c_str(), 1983, autosave, true, "", {autosave, second}, second},
+        {"its second autosave, the game loaded from it", nullptr, 0, "", false, second, {second},
+         second},
+        {"its second autosave, the game loaded from it, its first of that year end there",
+         gameName.c_str(), 1983, autosave, true, second, {autosave, second}, second},
         {"its autosave under the old name of an earlier year", gameName.c_str(), 1981, old, true,
          "", {autosave}, autosave},
         {"its autosave under the old name, the game loaded from it", nullptr, 0, "", false, old,
@@ -407,7 +417,8 @@ TEST_F(Saving, AnAutosaveNeverReplacesAnotherGamesNorALaterOneOfItsGame)
 // A game's own earlier save under the old one-byte spelling of the name it
 // saves under now (here the autosave an older build wrote, which the game
 // was loaded from) is removed once the save under the UTF-8 name is
-// written, and kept when that save fails; another game's save of that
+// written, and kept when that save fails (the disk full while its record
+// is staged: the refusal names that file); another game's save of that
 // spelling is kept, and the game saves under a name of its own.
 TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
 {
@@ -443,14 +454,20 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
             fs::rename(SavedGamesFolder() + utf8 + suffix, SavedGamesFolder() + oneByte + suffix);
         if (c.loadedFromIt)
             LoadSavedGame(W(), SavedGamesFolder(), oneByte);
-        if (c.saveFails) { // a folder where the new save's inbox file is staged
-            fs::create_directory(SavedGamesFolder() + utf8 + "_INbox.txt~new");
-            vxtest::WriteTextFile(SavedGamesFolder() + utf8 + "_INbox.txt~new/inside", "x");
-        }
-
         SetDate(1983, 52);
         S().Cash = 1983;
-        EXPECT_EQ(AutoSaveGameNow(W(), W().Run.Inbox).Ok, c.saved);
+        std::optional<vxtest::FileSizeLimit> fullDisk;
+        if (c.saveFails)
+            fullDisk.emplace(1 << 20);
+        const TCommandResult saved = AutoSaveGameNow(W(), W().Run.Inbox);
+        fullDisk.reset();
+        EXPECT_EQ(saved.Ok, c.saved);
+        if (c.saveFails) {
+            EXPECT_NE(saved.Text.find("writing \"" + SavedGamesFolder() + utf8 + "~new\" failed (" +
+                                      std::strerror(EFBIG) + ")"),
+                      std::string::npos)
+                << saved.Text;
+        }
         std::vector<std::string> files = c.files;
         std::sort(files.begin(), files.end());
         EXPECT_EQ(SavedFiles(), files);
@@ -466,6 +483,54 @@ TEST_F(Saving, TheGamesOwnOneByteSaveGoesOnceTheUtf8OneIsWritten)
             auto mine = TWorld::Create();
             LoadSavedGame(*mine, SavedGamesFolder(), W().Program.SaveGameName);
             EXPECT_EQ(mine->GameState.Cash, 1983);
+        }
+    }
+}
+
+// Only what a save left on its way is the game's to clear: a stranger's
+// file whose name ends as a staged file's or a journal's does, but is no
+// staged name of a save's file nor a record's journal, stays byte for byte
+// through "Save game", the autosave and a load, which clear what a save
+// left at such names.
+TEST_F(Saving, StrangersFilesEndingAsStagedFilesDoStayThroughSavesAndLoads)
+{
+    const struct {
+        std::string file;
+        bool kept;
+    } files[] = {
+        {"diary.txt~new", true},
+        {"Letter to bank.doc~new", true},
+        {"notes_INbox.txt~new", true},
+        {"Acme 1994 week 07.tem~new", true},
+        {"Acme 1994 week 07.sav.bak~new", true},
+        {"minutes.txt~commit", true},
+        {"lost.sav~new", false},
+        {"lost.sav.tem~new", false},
+        {"LOST.SAV.nfo~new", false},
+        {"lost.sav_INbox.txt~new", false},
+        {"torn.sav~commit", false},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } actions[] = {
+        {"Save game", [this] { ASSERT_TRUE(SaveGameNow(W(), W().Run.Inbox).Ok); }},
+        {"autosave", [this] { ASSERT_TRUE(AutoSaveGameNow(W(), W().Run.Inbox).Ok); }},
+        {"a load", [this] { LoadSavedGame(W(), SavedGamesFolder(), W().Program.SaveGameName); }},
+    };
+    NewRunOf("Acme 1980 week 01 game 0000002A");
+    SetDate(1994, 7);
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.what);
+        fs::create_directories(SavedGamesFolder());
+        for (const auto& f : files)
+            vxtest::WriteTextFile(SavedGamesFolder() + f.file, "mine: " + f.file);
+        action.act();
+        for (const auto& f : files) {
+            EXPECT_EQ(fs::exists(SavedGamesFolder() + f.file), f.kept) << f.file;
+            if (f.kept) {
+                EXPECT_EQ(vxtest::ReadTextFile(SavedGamesFolder() + f.file), "mine: " + f.file);
+            }
         }
     }
 }
@@ -488,12 +553,14 @@ std::vector<OwnSaver> OwnSaversOf(const std::string& company)
 }
 
 // A name is held by whatever stands at any of its four files and is no
-// save of the game: a stranger's file there is kept byte for byte, and a
-// FIFO or a folder is passed over, never waited on nor written through;
-// the save takes the next name and the notice names it.
+// save of the game, and by a folder, a FIFO or a link at a name its save
+// writes on its way (a file's staged name, the journal): a stranger's file
+// there is kept byte for byte, and a FIFO, a folder or a link is passed
+// over, never waited on nor written through; the save takes the next name
+// and the notice names it.
 TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
 {
-    enum class Kind { File, Fifo, Folder };
+    enum class Kind { File, Fifo, Folder, Link };
     const struct {
         const char* what;
         std::string suffix;
@@ -511,6 +578,11 @@ TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
         {"a folder at the check file", ".tem", Kind::Folder},
         {"a folder at the preview", ".nfo", Kind::Folder},
         {"a folder at the inbox", "_INbox.txt", Kind::Folder},
+        {"a folder at the staged record", "~new", Kind::Folder},
+        {"a folder at the staged preview", ".nfo~new", Kind::Folder},
+        {"a folder at the journal", "~commit", Kind::Folder},
+        {"a FIFO at the staged check file", ".tem~new", Kind::Fifo},
+        {"a link at the staged inbox", "_INbox.txt~new", Kind::Link},
     };
     for (const OwnSaver& saver : OwnSaversOf("Acme"))
         for (const auto& stranger : strangers) {
@@ -521,12 +593,17 @@ TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
             fs::create_directories(SavedGamesFolder());
             const std::string path = SavedGamesFolder() + saver.first + stranger.suffix;
             const std::string bytes = "a stranger's file";
-            if (stranger.kind == Kind::File)
+            const std::string linked = temp.path() + "linked";
+            if (stranger.kind == Kind::File) {
                 vxtest::WriteTextFile(path, bytes);
-            else if (stranger.kind == Kind::Fifo)
+            } else if (stranger.kind == Kind::Fifo) {
                 ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-            else if (fs::create_directory(path))
+            } else if (stranger.kind == Kind::Link) {
+                vxtest::WriteTextFile(linked, bytes);
+                fs::create_symlink(linked, path);
+            } else if (fs::create_directory(path)) {
                 vxtest::WriteTextFile(path + "/inside", bytes);
+            }
 
             const TCommandResult saved =
                 stranger.kind == Kind::Fifo
@@ -539,6 +616,9 @@ TEST_F(Saving, AnythingAtAnyOfANamesFilesHoldsTheName)
                 EXPECT_EQ(vxtest::ReadTextFile(path), bytes);
             } else if (stranger.kind == Kind::Fifo) {
                 EXPECT_TRUE(fs::is_fifo(path));
+            } else if (stranger.kind == Kind::Link) {
+                EXPECT_TRUE(fs::is_symlink(path));
+                EXPECT_EQ(vxtest::ReadTextFile(linked), bytes);
             } else {
                 EXPECT_EQ(vxtest::ReadTextFile(path + "/inside"), bytes);
             }

@@ -127,6 +127,31 @@ TEST_F(LoadGameDialogTest, EmptyFolderGivesAnEmptyListAndNoLoadButton)
     EXPECT_FALSE(dialog->Timer1->Enabled());
 }
 
+// The listing clears what a save left on its way and nothing else: a
+// stranger's file whose name ends as a staged file's or a journal's does
+// stays byte for byte.
+TEST_F(LoadGameDialogTest, ListingClearsWhatASaveLeftAndKeepsStrangersFiles)
+{
+    SaveSample("Apex 1994.sav", "Apex Interactive", 2'500'000, 1994, 12);
+    const struct {
+        std::string file;
+        bool kept;
+    } files[] = {
+        {"diary.txt~new", true}, {"Letter to bank.doc~new", true}, {"minutes.txt~commit", true},
+        {"lost.sav~new", false}, {"lost.sav.nfo~new", false},      {"torn.sav~commit", false},
+    };
+    for (const auto& f : files)
+        vxtest::WriteTextFile(dir.file(f.file), "mine: " + f.file);
+    ShowDialog();
+    EXPECT_EQ(dialog->Entries(), std::vector<std::string>{"Apex 1994.sav"});
+    for (const auto& f : files) {
+        EXPECT_EQ(std::filesystem::exists(dir.file(f.file)), f.kept) << f.file;
+        if (f.kept) {
+            EXPECT_EQ(vxtest::ReadTextFile(dir.file(f.file)), "mine: " + f.file);
+        }
+    }
+}
+
 TEST_F(LoadGameDialogTest, EntryWithADateLoadsTheFileOfThatName)
 {
     SaveSample("Apex 1994.sav", "Apex Interactive", 1, 1994, 12);

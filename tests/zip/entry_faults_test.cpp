@@ -4,12 +4,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +17,7 @@
 
 #include "support/fifo_guard.h"
 #include "support/file_modes.h"
+#include "support/file_size_limit.h"
 #include "test_support.h"
 #include "zip/zip_vault.h"
 #include "zip/zv_cipher.h"
@@ -95,29 +94,6 @@ public:
 private:
     size_t room_;
     int64_t position_ = 0;
-};
-
-// Limits the size of any file this process writes; writes beyond it fail
-// (with the signal ignored) as they would on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 } // namespace
@@ -1079,7 +1055,7 @@ TEST(ZipEntryFaults, ADiskThatFillsUpDuringExtractionIsReported)
     vault.OpenZip();
     vault.BaseDir = dir.file("out");
     {
-        FileSizeLimit limit(65536);
+        vxtest::FileSizeLimit limit(65536);
         vault.ExtractMatching("*.*");
     }
     EXPECT_EQ(log.Codes(), std::vector<int32_t>{kErrWriteFailed});

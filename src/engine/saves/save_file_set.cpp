@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/saves/save_names.h"
 #include "engine/saves/saved_game.h"
 #include "model/file_helpers.h"
 #include "model/text_helpers.h"
@@ -31,12 +32,6 @@ bool PlainName(const std::string& name)
 std::string Join(const std::string& folder, const std::string& name)
 {
     return IncludeBackslash(folder) + name;
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What lstat says of a path: 0 missing, 1 regular file, -1 anything else.
@@ -60,6 +55,15 @@ std::string WhyNotReplaceable(const std::string& path)
     return S_ISREG(info.st_mode) ? "" : "is not a file it can replace";
 }
 
+// Why a staged file or the journal cannot be written at the path, or ""
+// when it can: nothing is there, or a regular file, which only a save
+// leaves at such a name. A link, a FIFO or a folder there is someone
+// else's and stays.
+std::string WhyNotWritable(const std::string& path)
+{
+    return PathKind(path) == -1 ? "is not a file it can replace" : "";
+}
+
 void RemoveRegularFile(const std::string& path)
 {
     if (PathKind(path) == 1)
@@ -79,7 +83,7 @@ bool SyncFolder(const std::string& folder)
 // Writes a new file (replacing a stale one of that name) and syncs it.
 bool WriteSynced(const std::string& path, const void* data, size_t size)
 {
-    if (PathKind(path) != 0 && ::unlink(path.c_str()) != 0)
+    if (PathKind(path) == 1 && ::unlink(path.c_str()) != 0)
         return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -167,6 +171,29 @@ bool IsOldTemporary(const std::string& name)
            EndsWithIgnoringCase(base, ".nfo") || EndsWithIgnoringCase(base, "_INbox.txt");
 }
 
+// Whether the name is one only a save stages a file under, so that
+// whatever regular file has it was left by a save: the staged name of a
+// record ("*.sav~new") or of one of its companions ("*.sav.nfo~new", ...).
+// A stranger's "diary.txt~new" is none.
+bool IsStagedSaveFile(std::string_view name)
+{
+    if (!name.ends_with(StagedSuffix))
+        return false;
+    const std::string_view final = name.substr(0, name.size() - std::strlen(StagedSuffix));
+    for (const char* companion : {"", CheckFileSuffix, PreviewFileSuffix, InboxFileSuffix})
+        if (EndsWithIgnoringCase(final, std::string(".sav") + companion))
+            return true;
+    return false;
+}
+
+// Whether the name is a record's journal ("*.sav~commit"), the only name
+// a save writes one under.
+bool IsJournal(std::string_view name)
+{
+    return name.ends_with(JournalSuffix) &&
+           EndsWithIgnoringCase(name.substr(0, name.size() - std::strlen(JournalSuffix)), ".sav");
+}
+
 void RemoveStaged(const std::string& folder, const std::vector<SaveSetFile>& files)
 {
     for (const SaveSetFile& file : files)
@@ -195,7 +222,7 @@ void RecoverLockedSaveFolder(const std::string& folder)
     const std::vector<std::string> entries = FolderEntries(folder);
     std::set<std::string> stillNeeded; // staged files of journals not completed
     for (const std::string& entry : entries) {
-        if (!EndsWith(entry, JournalSuffix))
+        if (!IsJournal(entry))
             continue;
         const std::string journal = Join(folder, entry);
         if (PathKind(journal) != 1)
@@ -213,7 +240,7 @@ void RecoverLockedSaveFolder(const std::string& folder)
             stillNeeded.insert(name + StagedSuffix);
     }
     for (const std::string& entry : entries) {
-        const bool staged = EndsWith(entry, StagedSuffix) && !stillNeeded.count(entry);
+        const bool staged = IsStagedSaveFile(entry) && !stillNeeded.count(entry);
         if (staged || IsOldTemporary(entry))
             RemoveRegularFile(Join(folder, entry));
     }
@@ -268,25 +295,50 @@ void WriteSaveSet(const std::string& folder, const std::vector<SaveSetFile>& fil
     WriteLockedSaveSet(folder, files, stopAfter);
 }
 
+namespace {
+
+[[noreturn]] void Unwritten(const std::string& recordPath, const std::string& why)
+{
+    throw SaveGameError("The saved game \"" + recordPath + "\" could not be written: " + why);
+}
+
+// Refuses the set, before anything is written, where something the save
+// may not replace stands at a final name, a staged name or the journal's:
+// the message names that file.
+void RefuseTakenNames(const std::string& folder, const std::vector<SaveSetFile>& files)
+{
+    const std::string recordPath = Join(folder, files.front().name);
+    for (const SaveSetFile& file : files)
+        if (const std::string why = WhyNotReplaceable(Join(folder, file.name)); !why.empty())
+            Unwritten(recordPath, "\"" + Join(folder, file.name) + "\" " + why);
+    std::vector<std::string> onTheWay;
+    for (const SaveSetFile& file : files)
+        onTheWay.push_back(Join(folder, file.name + StagedSuffix));
+    onTheWay.push_back(recordPath + JournalSuffix);
+    for (const std::string& path : onTheWay)
+        if (const std::string why = WhyNotWritable(path); !why.empty())
+            Unwritten(recordPath, "\"" + path + "\" " + why);
+}
+
+} // namespace
+
 void WriteLockedSaveSet(const std::string& folder, const std::vector<SaveSetFile>& files,
                         SaveSetStage stopAfter)
 {
     if (files.empty())
         return;
     RefuseUnfitNames(folder, files);
+    RefuseTakenNames(folder, files);
     const std::string recordPath = Join(folder, files.front().name);
-    for (const SaveSetFile& file : files)
-        if (const std::string why = WhyNotReplaceable(Join(folder, file.name)); !why.empty())
-            throw SaveGameError("The saved game \"" + recordPath + "\" could not be written: \"" +
-                                Join(folder, file.name) + "\" " + why);
 
-    for (const SaveSetFile& file : files)
-        if (!WriteSynced(Join(folder, file.name + StagedSuffix), file.data, file.size)) {
+    for (const SaveSetFile& file : files) {
+        const std::string staged = Join(folder, file.name + StagedSuffix);
+        if (!WriteSynced(staged, file.data, file.size)) {
             const std::string reason = std::strerror(errno);
             RemoveStaged(folder, files);
-            throw SaveGameError("The saved game \"" + recordPath + "\" could not be written (" +
-                                reason + ")");
+            Unwritten(recordPath, "writing \"" + staged + "\" failed (" + reason + ")");
         }
+    }
     if (stopAfter == SaveSetStage::Staged)
         return;
 
@@ -295,12 +347,14 @@ void WriteLockedSaveSet(const std::string& folder, const std::vector<SaveSetFile
         journal += file.name + "\n";
     journal += std::string(JournalLastLine) + "\n";
     const std::string journalPath = recordPath + JournalSuffix;
-    if (!WriteSynced(journalPath, journal.data(), journal.size()) || !SyncFolder(folder)) {
+    const bool written = WriteSynced(journalPath, journal.data(), journal.size());
+    if (!written || !SyncFolder(folder)) {
         const std::string reason = std::strerror(errno);
         RemoveRegularFile(journalPath);
         RemoveStaged(folder, files);
-        throw SaveGameError("The saved game \"" + recordPath + "\" could not be written (" +
-                            reason + ")");
+        Unwritten(recordPath,
+                  (written ? "syncing the folder \"" + folder : "writing \"" + journalPath) +
+                      "\" failed (" + reason + ")");
     }
     if (stopAfter == SaveSetStage::Committed)
         return;

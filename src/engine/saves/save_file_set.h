@@ -45,18 +45,25 @@ struct SaveSetFile {
 // as a crash at that moment would (used by the tests of recovery).
 enum class SaveSetStage { Staged, Committed, Published };
 
-// Writes the files as one unit into the folder; the first file names the
-// journal. Throws SaveGameError, with the old files untouched and no staged
-// file left, when a file cannot be staged, a final name is taken by anything
-// but a regular file, or the journal cannot be written. A failure while
-// publishing leaves the journal, and the next recovery completes the save.
+// Writes the files of a save as one unit into the folder: its record
+// ("*.sav"), which names the journal, and its companions (the record's
+// name and a suffix), the only names the recovery takes for a save's.
+// Throws SaveGameError, with the old files untouched and no staged file
+// left, when a file cannot be staged, a final name is taken by anything but
+// a regular file, a staged name or the journal's by anything but a regular
+// file (a link among them), or the journal cannot be written; the message
+// names the file. A failure while publishing leaves the journal, and the
+// next recovery completes the save.
 void WriteSaveSet(const std::string& folder, const std::vector<SaveSetFile>& files,
                   SaveSetStage stopAfter = SaveSetStage::Published);
 
 // Completes every committed save set of the folder and removes the staged
 // files and torn journals of the others, and the temporaries that older
 // builds left ("<file>.tmp-XXXXXX" beside a record or its companions).
-// Quietly does nothing when the folder is missing or cannot be changed.
+// Only regular files at names a save writes on its way are taken for a
+// save's ("*.sav~new", "*.sav.nfo~new", ..., "*.sav~commit"): a stranger's
+// "diary.txt~new" stays. Quietly does nothing when the folder is missing or
+// cannot be changed.
 void RecoverSaveFolder(const std::string& folder);
 
 // True when the folder holds a journal for the record that recovery could not

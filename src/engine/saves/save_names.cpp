@@ -157,6 +157,18 @@ TFilesAtName FilesAtName(const TSaveFolderEntries& folder, const std::string& fi
     return files;
 }
 
+// Whether anything is at a name a save of the record writes on its way:
+// the staged names of its four files and its journal. The folder's
+// clean-up has removed what a save left there, so what is still there is
+// a stranger's (a folder, a FIFO, a link) or an unfinished save's.
+bool OnTheWayNameTaken(const TSaveFolderEntries& folder, const std::string& record)
+{
+    for (const char* suffix : {"", InboxFileSuffix, PreviewFileSuffix, CheckFileSuffix})
+        if (folder.Find(record + suffix + StagedSuffix))
+            return true;
+    return folder.Find(record + JournalSuffix).has_value();
+}
+
 // A regular file, or a link to one: what a save may write over.
 bool RegularFileAt(const std::string& path)
 {
@@ -199,6 +211,8 @@ bool FileNameFreeFor(const TNameClaim& claim, const TSaveFolderEntries& folder,
                      const std::string& fileName)
 {
     const TFilesAtName files = FilesAtName(folder, fileName);
+    if (OnTheWayNameTaken(folder, files.record.value_or(fileName)))
+        return false;
     for (const std::string& path : files.paths)
         if (!RegularFileAt(path))
             return false;
@@ -238,23 +252,37 @@ bool FreeFor(const TNameClaim& claim, const TSaveFolderEntries& folder, const st
     return true;
 }
 
-// The first of the names free for the claim; with `recordFile`, the first
-// whose record is that file.
+// The first of the names free for the claim.
 std::optional<std::string> FirstFreeName(const TNameClaim& claim, const TSaveFolderEntries& folder,
-                                         const std::vector<std::string>& names,
-                                         const std::string& recordFile = {})
+                                         const std::vector<std::string>& names)
 {
-    for (const std::string& name : names) {
-        if (!recordFile.empty()) {
-            bool isIt = false;
-            for (const std::string& fileName : SpellingsOf(name))
-                isIt = isIt || folder.Find(fileName) == recordFile;
-            if (!isIt)
-                continue;
-        }
+    for (const std::string& name : names)
         if (FreeFor(claim, folder, name))
             return name;
-    }
+    return std::nullopt;
+}
+
+// Whether the record of save N, in either spelling, is that file.
+bool RecordIs(const TSaveFolderEntries& folder, const std::string& name,
+              const std::string& recordFile)
+{
+    for (const std::string& fileName : SpellingsOf(name))
+        if (folder.Find(fileName) == recordFile)
+            return true;
+    return false;
+}
+
+// The first of the names free for the claim whose record is that file;
+// nothing when no file is given (the run has none such).
+std::optional<std::string> FreeNameOfFile(const TNameClaim& claim, const TSaveFolderEntries& folder,
+                                          const std::vector<std::string>& names,
+                                          const std::string& recordFile)
+{
+    if (recordFile.empty())
+        return std::nullopt;
+    for (const std::string& name : names)
+        if (RecordIs(folder, name, recordFile) && FreeFor(claim, folder, name))
+            return name;
     return std::nullopt;
 }
 
@@ -305,9 +333,9 @@ TOwnSaveName ChooseAutoSaveName(const TWorld& world, const TSaveFolderEntries& f
     // The file this run autosaved to, then the one it was loaded from, goes
     // on as the game's autosave; a game looking back from an earlier save
     // keeps one autosave of its own beside the later one.
-    std::optional<std::string> name = FirstFreeName(claim, folder, names, run.OwnAutoSave.Name);
+    std::optional<std::string> name = FreeNameOfFile(claim, folder, names, run.OwnAutoSave.Name);
     if (!name)
-        name = FirstFreeName(claim, folder, names, run.LoadedSave.Name);
+        name = FreeNameOfFile(claim, folder, names, run.LoadedSave.Name);
     if (!name)
         name = FirstFreeName(claim, folder, names);
     if (!name)

@@ -91,7 +91,10 @@ struct TOwnSaveName {
 // date or earlier, or no record is there and the check file names the game
 // (what a kill left while the game's save was removed). Any other file at
 // the name, a stranger's companion file, a FIFO or a folder among them,
-// holds the name.
+// holds the name; so does anything at a name the save writes on its way
+// (each file's staged name and the journal, save_file_set.h) that the
+// folder's clean-up left there: a folder, a FIFO, a link, an unfinished
+// save's staged file.
 //
 // "Save game": the company and the date (DefaultSaveGameName) where that is
 // free, else that name with the game's number, e.g. "Acme 1994 week 07 game

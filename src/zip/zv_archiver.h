@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "zip/zv_exception.h"
 #include "zip/zv_options.h"
 #include "zip/zv_stream.h"
+#include "zip/zv_update_lock.h"
 #include "zip/zv_zlib.h"
 
 namespace zv {
@@ -140,7 +142,13 @@ public:
     TZVOnExtractFileEvent OnExtractFile;
 
     // Opening, checking and closing.
-    void OpenZip(); // creates a missing file; read-write when allowed, else read-only
+    // Opens the archive file, read-write when allowed, else read-only. A
+    // missing file is made a new archive, created only where nothing lies
+    // at the name: a folder, a link (also one that leads nowhere) or a file
+    // another program made meanwhile stays as it is, and error 77 gives the
+    // system's reason. A failure removes only the file the call made.
+    void OpenZip();
+    // fmCreate makes a new archive, emptying a file of that name.
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
@@ -173,6 +181,15 @@ public:
     // left out; where even the archive as it was cannot be written back,
     // error 73 names the file that holds its bytes. A cancelled commit
     // leaves the archive as it was and raises nothing.
+    // An update of an archive file holds it against other writers from its
+    // start (BeginUpdate, or the adding call outside an update) to the end
+    // of its commit (zv_update_lock.h): it is refused at its start with
+    // error 76 while another writer (another program, or another archiver
+    // of this one) holds the archive, and at its start or its commit with
+    // error 75 when the archive changed since this archiver read or last
+    // wrote it; the archive is then left as the other writer made it, and
+    // is opened again to be updated. A new split or spanned set, written
+    // once, is not held.
     void BeginUpdate();
     void EndUpdate();
     void AddFiles(const std::string& mask);  // files below BaseDir
@@ -268,6 +285,9 @@ private:
     void ReleaseStream();
     // OpenZip's creation of a missing file, which leaves nothing behind on failure.
     void CreateNamedArchive();
+    // Takes the archive file's identity as read now (none for an archive in
+    // memory or in a caller's stream).
+    void RememberArchiveAsRead();
     // Changes to an archive file opened read-only raise error 32.
     void RefuseReadOnlyArchive();
 
@@ -345,6 +365,8 @@ private:
     void CollectFiles(const std::string& folder, const std::string& mask,
                       TZVProcessOperation operation);
     void EnsureUpdate(const std::function<void()>& change);
+    // Takes the update's hold on the archive file, or raises error 76 or 75.
+    void LockForUpdate();
     void FinishCommitOfMoves();
     std::string GetTempFile() const;
 
@@ -371,6 +393,10 @@ private:
     std::map<std::pair<uint64_t, uint64_t>, std::string> writtenThisRun_;
 
     int32_t updateCount_ = 0;
+    // The archive file as this archiver last read or wrote it, and the
+    // current update's hold on it.
+    std::optional<TZVFileIdentity> archiveAsRead_;
+    std::unique_ptr<TZVUpdateLock> updateLock_;
     bool active_ = false;
     bool callerStream_ = false;
     TZVFileMode fileMode_ = fmOpenRead;

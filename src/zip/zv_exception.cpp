@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 51> kMessages = {
+const std::array<const char*, 54> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -66,6 +66,11 @@ const std::array<const char*, 51> kMessages = {
     "Cannot write through the link \"%s\" in the destination folder",
     "Writing the update failed: %s",
     "The update failed and the archive could not be put back as it was: %s",
+    "The archive \"%s\" changed since it was read: another writer updated it. Open it again "
+    "and repeat the update",
+    "The archive \"%s\" is being updated by another writer. Once that update is done, open "
+    "the archive again and repeat this one",
+    "Cannot create the archive %s",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -197,6 +202,12 @@ int32_t IndexOf(int32_t code)
         return 49;
     case kErrArchiveNotRestored:
         return 50;
+    case kErrArchiveChanged:
+        return 51;
+    case kErrArchiveBusy:
+        return 52;
+    case kErrArchiveNotCreated:
+        return 53;
     default:
         return 0;
     }

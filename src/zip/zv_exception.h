@@ -75,6 +75,17 @@ constexpr int32_t kErrArchiveWriteFailed = 73;
 // An update failed and the archive could not be put back either: the
 // message names the file that holds its bytes and where they belong.
 constexpr int32_t kErrArchiveNotRestored = 74;
+// An update of an archive file that another writer changed since this
+// archiver read it (wrote it anew, renamed another file over its name, or
+// removed it): written from what was read, it would undo that change.
+constexpr int32_t kErrArchiveChanged = 75;
+// An update begun while another writer (another program, or another
+// archiver of this one) updates the archive file.
+constexpr int32_t kErrArchiveBusy = 76;
+// The archive file OpenZip makes for a missing name cannot be made (also
+// where something that is no archive file lies at the name); the message
+// names the file and the system's reason.
+constexpr int32_t kErrArchiveNotCreated = 77;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

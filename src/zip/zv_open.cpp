@@ -1,7 +1,9 @@
 // Opening, checking and closing an archive.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <exception>
-#include <filesystem>
 
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
@@ -50,16 +52,35 @@ void TZVBaseArchiver::OpenZip()
 
 void TZVBaseArchiver::CreateNamedArchive()
 {
-    const bool onDisk = !inMemory_;
-    try {
+    if (inMemory_) {
         OpenZipMode(fmCreate);
+        return;
+    }
+    // Closed first, so that the identity kept below is only ever that of the
+    // file this call creates.
+    CloseZip();
+    try {
+        OpenZipMode(fmCreateNew);
     } catch (...) {
-        // A file this call created is not left behind empty or half made.
-        std::error_code ignored;
-        if (onDisk)
-            std::filesystem::remove(FileName, ignored);
+        // The file this call created is not left behind empty or half made;
+        // what lay at the name before, or lies there now, is not this call's.
+        struct stat there {};
+        if (archiveAsRead_ && ::lstat(currentVolumeName_.c_str(), &there) == 0 &&
+            archiveAsRead_->Device == static_cast<uint64_t>(there.st_dev) &&
+            archiveAsRead_->Inode == static_cast<uint64_t>(there.st_ino))
+            ::unlink(currentVolumeName_.c_str());
+        archiveAsRead_.reset();
         throw;
     }
+}
+
+void TZVBaseArchiver::RememberArchiveAsRead()
+{
+    archiveAsRead_.reset();
+    if (callerStream_ || inMemory_)
+        return;
+    if (const auto* file = dynamic_cast<const TZVFileStream*>(ownStream_.get()))
+        archiveAsRead_ = IdentityOfOpenFile(file->Handle());
 }
 
 void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
@@ -113,6 +134,11 @@ void TZVBaseArchiver::OpenArchive()
     try {
         if (IsCreateMode(fileMode_) || inMemory_) {
             CreateArchive();
+            // Made, the archive exists: a later read opens it, never makes
+            // it anew. A new split or spanned set is made by its commit.
+            if (!IsMultiVolume())
+                fileMode_ = fmOpenReadWrite | fmShareDenyWrite;
+            RememberArchiveAsRead();
         } else {
             spanningMode_ = TZVSpanningMode::smNone;
             currentVolume_.MakeUndetermined();
@@ -318,6 +344,8 @@ void TZVBaseArchiver::CloseZip()
         active_ = false;
     }
     updateCount_ = 0;
+    updateLock_.reset();
+    archiveAsRead_.reset();
     dirManager_.reset();
     ReleaseStream();
     if (commitFailure)

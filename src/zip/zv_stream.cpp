@@ -48,7 +48,7 @@ int OpenFlags(TZVFileMode mode)
     // open (OpenRegularFile).
     constexpr int always = O_CLOEXEC | O_NONBLOCK;
     if (IsCreateMode(mode))
-        return always | O_RDWR | O_CREAT | O_TRUNC;
+        return always | O_RDWR | O_CREAT | (mode == fmCreateNew ? O_EXCL : O_TRUNC);
     switch (mode & 0x3) {
     case fmOpenWrite:
         return always | O_WRONLY;

@@ -21,6 +21,9 @@ constexpr TZVFileMode fmShareDenyWrite = 0x0020;
 constexpr TZVFileMode fmShareDenyRead = 0x0030;
 constexpr TZVFileMode fmShareDenyNone = 0x0040;
 constexpr TZVFileMode fmCreate = 0xFF00;
+// Creates a file that does not exist yet; a file, folder or link already at
+// the name is left as it is and the creation fails.
+constexpr TZVFileMode fmCreateNew = 0xFF04;
 
 inline bool IsCreateMode(TZVFileMode mode)
 {

@@ -309,6 +309,7 @@ void TZVBaseArchiver::BeginUpdate()
         if (IsMultiVolume() &&
             !(dirManager_->NewArchive && !dirManager_->Written && dirManager_->Items.Count() == 0))
             throw EZVException(52, this);
+        LockForUpdate();
         TZVDirArray& items = dirManager_->Items;
         for (int32_t i = 0; i < items.Count(); ++i)
             items.Ref(i).IndexAsRead = i;
@@ -337,9 +338,27 @@ void TZVBaseArchiver::EnsureUpdate(const std::function<void()>& change)
     } catch (...) {
         dirManager_->Items.Assign(dirManager_->Backup);
         updateCount_ = 0;
+        updateLock_.reset();
         throw;
     }
     EndUpdate();
+}
+
+void TZVBaseArchiver::LockForUpdate()
+{
+    const auto* file = dynamic_cast<const TZVFileStream*>(ownStream_.get());
+    if (!archiveAsRead_ || !file || IsMultiVolume())
+        return;
+    auto lock = std::make_unique<TZVUpdateLock>(file->FileName(), *archiveAsRead_);
+    switch (lock->State()) {
+    case TZVUpdateLock::TState::Busy:
+        throw EZVException(kErrArchiveBusy, this, file->FileName());
+    case TZVUpdateLock::TState::Changed:
+        throw EZVException(kErrArchiveChanged, this, file->FileName());
+    case TZVUpdateLock::TState::Held:
+        break;
+    }
+    updateLock_ = std::move(lock);
 }
 
 void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, bool fromDisk)
@@ -606,6 +625,8 @@ void TZVBaseArchiver::UpdateEntryFromDisk(int32_t index, const std::string& name
 
 void TZVBaseArchiver::CommitUpdates()
 {
+    // The update's hold on the archive ends with its commit, however that ends.
+    const std::unique_ptr<TZVUpdateLock> lock = std::move(updateLock_);
     RefuseReadOnlyArchive();
     TZVDirArray& items = dirManager_->Items;
     TZVDirArray& backup = dirManager_->Backup;
@@ -668,7 +689,14 @@ void TZVBaseArchiver::CommitUpdates()
     std::exception_ptr failure;
     std::unique_ptr<TZVCommitTarget> target;
     const DirectoryAsRead directoryAsRead(*dirManager_);
+    // Whether the archive was as read when the commit set out to write it:
+    // what it is afterwards, whatever happens, is then this commit's doing.
+    bool writtenFromAsRead = false;
     try {
+        // A writer that takes no lock may have changed the archive since.
+        if (lock && !lock->StillAsRead())
+            throw EZVException(kErrArchiveChanged, this, lock->Path());
+        writtenFromAsRead = true;
         target = std::make_unique<TZVCommitTarget>(*this, truncateAt);
         failure = WriteEntriesFrom(first, *target);
         if (!cancel_ && !failure) {
@@ -685,11 +713,18 @@ void TZVBaseArchiver::CommitUpdates()
         directoryAsRead.RestoreTo(*dirManager_);
         if (target)
             target->Abandon(MessageOf(failure));
+        // Put back in place, the archive may carry a new time.
+        if (writtenFromAsRead)
+            RememberArchiveAsRead();
         if (failure)
             std::rethrow_exception(failure);
         return;
     }
     dirManager_->Written = true;
+    RememberArchiveAsRead();
+    // A new split or spanned set is whole now: it is read from its volumes.
+    if (IsMultiVolume())
+        fileMode_ = fmOpenRead | fmShareDenyNone;
     FinishCommitOfMoves();
     for (int32_t i = 0; i < items.Count(); ++i) {
         TDirItem& item = items.Ref(i);

@@ -1,6 +1,7 @@
 // Volume names and volume changes of split and spanned archives.
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
@@ -88,6 +89,9 @@ void TZVBaseArchiver::OpenVolume(const TZVVolumeNumberInfo& info)
             ownStream_ = std::make_unique<TZVFileStream>(ExistingName(FileName), fileMode_);
             stream_ = ownStream_.get();
             currentVolumeName_ = FileName;
+            // Before anything is read: a change made while reading is one
+            // the reading may have missed.
+            RememberArchiveAsRead();
         }
         int32_t last = currentVolume_.LastNumber;
         currentVolume_ = info;
@@ -145,14 +149,23 @@ void TZVBaseArchiver::OpenVolumeForWriting(const TZVVolumeNumberInfo& info)
         if (cancel)
             throw EZVException(45, this);
     }
+    // OpenZip makes a missing archive only where nothing lies at the name;
+    // the volumes of a set it makes, as every explicit creation, are made
+    // anew whatever lies there.
+    const bool onlyNew = fileMode_ == fmCreateNew && info.Number <= 0 && !IsMultiVolume();
     try {
-        ownStream_ = std::make_unique<TZVFileStream>(name, fmCreate);
-    } catch (const EZVStreamError&) {
+        ownStream_ = std::make_unique<TZVFileStream>(name, onlyNew ? fmCreateNew : fmCreate);
+    } catch (const EZVStreamError& failure) {
+        if (onlyNew)
+            throw EZVException(kErrArchiveNotCreated, this,
+                               "\"" + name + "\": " + std::strerror(failure.Error()));
         throw EZVException(19, this, name);
     }
     stream_ = ownStream_.get();
     currentVolume_ = info;
     currentVolumeName_ = name;
+    if (info.Number <= 0)
+        RememberArchiveAsRead();
     // A spanned disk would get the volume label "pkback# NNN" here; POSIX file
     // systems have no such label to set, and failures are ignored anyway.
 }

@@ -1,6 +1,6 @@
 // How OpenZip opens an archive by name: a missing file becomes a new archive,
 // an existing one is opened read-write when it may be written and read-only
-// when it may not, and a failed creation leaves no file behind.
+// when it may not, and a failed creation leaves behind no file it made.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,14 +9,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
+#include "zip/zv_file_faults.h"
 #include "zip_fixtures.h"
 
 using namespace zv;
@@ -65,6 +72,50 @@ private:
     std::string path_;
     pid_t pid_ = -1;
 };
+
+// Another program that makes an archive at a name just before this one's
+// own creation of a file there (none for an empty name).
+class ArchiveMadeAtCreation : public TZVFileFaults {
+public:
+    ArchiveMadeAtCreation(const std::string& path, const std::string& bytes)
+        : path_(path), bytes_(bytes)
+    {
+    }
+    int Check(const TZVFileChange& change, size_t&) override
+    {
+        if (change.kind == TZVFileChange::Create && !path_.empty() && change.file == path_)
+            WriteFile(path_, bytes_);
+        return 0;
+    }
+
+private:
+    std::string path_;
+    std::string bytes_;
+};
+
+// What lies at a name: "nothing", "a folder", "a link to " where it leads,
+// or "a file: " and its bytes.
+std::string WhatLiesAt(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "nothing";
+    if (S_ISDIR(info.st_mode))
+        return "a folder";
+    if (S_ISLNK(info.st_mode))
+        return "a link to " + fs::read_symlink(path).string();
+    return "a file: " + ReadFile(path);
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 } // namespace
 
@@ -128,35 +179,71 @@ TEST(ZipOpenModes, ArchiveThatCannotBeWrittenOpensReadOnly)
     EXPECT_EQ(ReadFile(archive), before);
 }
 
-TEST(ZipOpenModes, FailedCreationLeavesNoFileAndNamesTheCause)
+// A failed creation removes the file it made and nothing else: what lay at
+// the name (a folder, a link leading nowhere or round in a loop) or was put
+// there by another program between OpenZip's look and its creation stays
+// as it was. The error names the file and the system's reason.
+TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
 {
-    vxtest::TempDir dir;
+    const std::string otherArchive = BuildArchive({StoredEntry("theirs.txt", "not ours")});
     struct Case {
         const char* label;
-        std::string fileName;
-        std::string stub;
+        std::string name;                                    // below the test's folder
+        std::string stub;                                    // below the test's folder, or none
+        std::function<void(const std::string& path)> before; // what lies at the name
+        bool madeMeanwhile; // another program makes an archive there
         int32_t error;
-        std::string named; // the file the message names
+        std::string named;  // below the test's folder: the file the message names
+        std::string reason; // the system's reason the message gives, or none
+        std::string after;  // what lies at the name afterwards (WhatLiesAt)
     };
+    const auto nothing = [](const std::string&) {};
     const Case cases[] = {
-        {"folder missing", dir.file("no/such/folder/new.zip"), "", 19,
-         dir.file("no/such/folder/new.zip")},
-        {"stub missing", dir.file("new.zip"), dir.file("stub.exe"), 12, dir.file("stub.exe")},
+        {"folder missing", "no/such/folder/new.zip", "", nothing, false, kErrArchiveNotCreated,
+         "no/such/folder/new.zip", std::strerror(ENOENT), "nothing"},
+        {"stub missing", "new.zip", "stub.exe", nothing, false, 12, "stub.exe", "", "nothing"},
+        {"an empty folder", "folder.zip", "",
+         [](const std::string& path) { fs::create_directory(path); }, false, kErrArchiveNotCreated,
+         "folder.zip", std::strerror(EEXIST), "a folder"},
+        {"a link leading nowhere", "dangling.zip", "",
+         [](const std::string& path) { fs::create_symlink("gone.zip", path); }, false,
+         kErrArchiveNotCreated, "dangling.zip", std::strerror(EEXIST), "a link to gone.zip"},
+        {"a link loop", "loop.zip", "",
+         [](const std::string& path) {
+             fs::create_symlink("loop2.zip", path);
+             fs::create_symlink(fs::path(path).filename(),
+                                fs::path(path).parent_path() / "loop2.zip");
+         },
+         false, kErrArchiveNotCreated, "loop.zip", std::strerror(EEXIST), "a link to loop2.zip"},
+        {"an archive another program makes meanwhile", "raced.zip", "", nothing, true,
+         kErrArchiveNotCreated, "raced.zip", std::strerror(EEXIST), "a file: " + otherArchive},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        vxtest::TempDir dir;
+        const std::string path = dir.file(c.name);
+        c.before(path);
+        const std::vector<std::string> namesBefore = NamesIn(dir.path());
         TZipVault vault;
-        vault.FileName = c.fileName;
-        vault.SFXStub = c.stub;
+        vault.FileName = path;
+        vault.SFXStub = c.stub.empty() ? "" : dir.file(c.stub);
         try {
+            ArchiveMadeAtCreation other(c.madeMeanwhile ? path : "", otherArchive);
             vault.OpenZip();
             ADD_FAILURE() << "the archive opened";
         } catch (const EZVException& e) {
-            EXPECT_EQ(e.NativeError(), c.error);
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+            EXPECT_EQ(e.NativeError(), c.error) << e.what();
+            EXPECT_NE(std::string(e.what()).find(dir.file(c.named)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
         EXPECT_FALSE(vault.Active());
-        EXPECT_FALSE(fs::exists(c.fileName));
+        EXPECT_EQ(WhatLiesAt(path), c.after);
+        // Nothing else was made, also not where a link leads.
+        std::vector<std::string> namesAfter = NamesIn(dir.path());
+        std::erase(namesAfter, fs::path(path).filename().string());
+        std::vector<std::string> expectedNames = namesBefore;
+        std::erase(expectedNames, fs::path(path).filename().string());
+        EXPECT_EQ(namesAfter, expectedNames);
     }
 }
 

@@ -491,9 +491,15 @@ private:
     // An archiver whose directory was read before another one's commit.
     bool Stale(const Archiver& archiver) const { return archiver.versionRead != version_; }
 
-    bool MayBeRefusedAtBegin(Archiver& archiver)
+    // What an update's start must be refused with: another archiver's
+    // update holds the archive from its start to the end of its commit, and
+    // an archive changed since this archiver read it is refused at the
+    // latest by the commit.
+    int32_t StartRefusal(Archiver& archiver)
     {
-        return Stale(archiver) || Other(archiver).updating;
+        if (Other(archiver).updating)
+            return kErrArchiveBusy;
+        return Stale(archiver) ? kErrArchiveChanged : 0;
     }
 
     bool AnyUnwritten() const { return archivers_[0].unwritten || archivers_[1].unwritten; }
@@ -570,16 +576,16 @@ private:
         EXPECT_EQ(Names(archiver.vault), Names(archiver.view)) << log_;
     }
 
-    // A begin is refused, with the archive changed since it was read, for
-    // an archiver whose directory is stale, and while the other archiver's
-    // update holds the archive; otherwise made.
+    // A begin while the other archiver's update holds the archive is
+    // refused; one on an archive changed since it was read is refused, or
+    // else its commit is.
     void Begin(Archiver& archiver)
     {
         const CallResult result = ResultOf([&] { archiver.vault.BeginUpdate(); });
         Note(archiver, "begin" + Refusal(result));
-        if (result.error != 0) {
-            EXPECT_TRUE(MayBeRefusedAtBegin(archiver)) << result.message;
-            EXPECT_TRUE(IsChangedRefusal(result.error)) << result.message;
+        const int32_t refusal = StartRefusal(archiver);
+        if (result.error != 0 || refusal == kErrArchiveBusy) {
+            EXPECT_EQ(result.error, refusal) << result.message;
             return;
         }
         archiver.updating = true;
@@ -604,19 +610,22 @@ private:
         EXPECT_EQ(Names(archiver.vault), Names(archiver.view)) << log_;
     }
 
-    // An add, delete or rename outside an update, which commits at once
-    // unless the change itself is refused.
+    // An add, delete or rename outside an update: an update of its own,
+    // refused at its start as a begin is, else refused for the change, else
+    // committed at once.
     void ChangeAtOnce(Archiver& archiver)
     {
         const Change change = RandomChange(archiver.view);
         archiver.pending = archiver.view;
-        const int32_t expected = Apply(archiver.pending, change);
+        const int32_t changeRefusal = Apply(archiver.pending, change);
         const CallResult result = ResultOf([&] { Make(archiver.vault, change); });
         Note(archiver, Describe(change) + " at once" + Refusal(result));
-        if (IsChangedRefusal(result.error) && MayBeRefusedAtBegin(archiver)) {
-            // Refused at the update's begin, before the change.
-        } else if (expected != 0) {
-            EXPECT_EQ(result.error, expected) << result.message;
+        const int32_t startRefusal = StartRefusal(archiver);
+        if (startRefusal == kErrArchiveBusy ||
+            (startRefusal != 0 && result.error == startRefusal)) {
+            EXPECT_EQ(result.error, startRefusal) << result.message;
+        } else if (changeRefusal != 0) {
+            EXPECT_EQ(result.error, changeRefusal) << result.message;
         } else {
             archiver.updating = true;
             Committed(archiver, result);
@@ -647,7 +656,7 @@ private:
     {
         archiver.updating = false;
         if (Stale(archiver)) {
-            EXPECT_TRUE(IsChangedRefusal(result.error))
+            EXPECT_EQ(result.error, kErrArchiveChanged)
                 << "an archiver that read the archive before another one's commit committed "
                    "over it ("
                 << (result.error ? result.message : "told it succeeded") << "); the archive holds "
@@ -714,12 +723,6 @@ private:
     static std::string Refusal(const CallResult& result)
     {
         return result.error ? " refused (" + std::to_string(result.error) + ")" : "";
-    }
-
-    static bool IsChangedRefusal(int32_t error)
-    {
-        return error != 0 && error != kErrEntryNotFound && error != kErrEntryNameTaken &&
-               error != kErrFolderNameForData;
     }
 
     std::mt19937 random_;

@@ -192,13 +192,20 @@ public:
     // once, is not held.
     void BeginUpdate();
     void EndUpdate();
-    void AddFiles(const std::string& mask);  // files below BaseDir
-    void MoveFiles(const std::string& mask); // add, then delete the sources
+    // Files below BaseDir whose names match the mask by the file system's
+    // rule (MatchesDiskName). A file whose entry name the archive holds in
+    // another case, or that another file of the update is stored under, is
+    // left out with a warning, as that entry is another file's.
+    void AddFiles(const std::string& mask);
+    // AddFiles, then the commit deletes the files it stored, and only those.
+    void MoveFiles(const std::string& mask);
     void AddFromBuffer(const std::string& entryName, const std::string& data);
     void DeleteFiles(const std::string& mask);
     void UpdateFiles(const std::string& mask); // refresh from the disk files
-    // A folder entry (one without data) renamed to a name without the
-    // trailing "/" gets it, so that it stays a folder to every reader.
+    // The new name is stored in the form an add stores it in
+    // (NormalEntryName). A folder entry (one without data) renamed to a name
+    // without the trailing "/" gets it, so that it stays a folder to every
+    // reader.
     void RenameEntry(const std::string& oldName, const std::string& newName);
 
     // The open archive.
@@ -220,8 +227,9 @@ public:
     // directory offset or length that misses where the directory lies, a
     // Zip64 end record that disagrees with the end record), then the
     // entries of the last run whose local header is damaged or differs from
-    // the central one; after an update, the entries it copied with such a
-    // header as it was, those it left out as their data could not be copied
+    // the central one; after an update, the files from the disk it left out
+    // (their entry name taken, see AddFiles), the entries it copied with such
+    // a header as it was, those it left out as their data could not be copied
     // or written, and the replaced ones that kept their old data as their
     // new data could not be written. The entries themselves are read as far
     // as they are sound.
@@ -385,6 +393,9 @@ private:
     double bytesInEntry_ = 0;
     std::vector<std::string> skippedFiles_;
     std::vector<std::string> runWarnings_;
+    // What the update being gathered has to say (the files it left out):
+    // the first of its commit's warnings.
+    std::vector<std::string> updateWarnings_;
     int32_t failedFiles_ = 0;
     int32_t filesWritten_ = 0;
     uint64_t bytesWritten_ = 0;

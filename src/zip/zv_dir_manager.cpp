@@ -70,18 +70,36 @@ void TakeUtf8Name(TDirItem& item, const std::string& storedName)
 }
 
 // The host system of an entry whose central header is lost, from its local
-// header's extra blocks: blocks that only a Unix host writes (its owner, in
-// the new, the old and the other common layout) mark one. Without such a
-// block the host stays FAT, the host of the version field as the local
-// header holds it.
-uint16_t HostFromLocalBlocks(const TDirItem& item)
+// header: blocks that only a Unix host writes (its owner, in the new, the
+// old and the other common layout) mark one. Without such a block the host
+// is not known, and a name without the UTF-8 flag or a Unicode-path block
+// that is UTF-8 and not plain ASCII is taken for a Unix host's: such bytes
+// are seldom meant in the OEM page, while Unix systems store UTF-8 file
+// names as they are, without the flag. The central header written back
+// then names that host, so that every reader, and this one on the next
+// open, takes the name's bytes as they were read. Any other entry is
+// FAT's, the host of the version field as the local header holds it.
+uint16_t HostOfLocalHeader(const TDirItem& item, const std::string& storedName, uint16_t flags)
 {
     constexpr uint16_t kUnixBlocks[] = {0x7875, 0x5855, 0x7855, 0x000D};
     for (const TZVExtraBlock& block : item.Extra)
         if (std::find(std::begin(kUnixBlocks), std::end(kUnixBlocks), block.Id) !=
             std::end(kUnixBlocks))
             return kUnixHost;
-    return 0;
+    const bool utf8Name = !(flags & kUtf8NameFlag) && UnicodePathOf(item, storedName).empty() &&
+                          IsNonAsciiUtf8(storedName);
+    return utf8Name ? kUnixHost : 0;
+}
+
+// The attributes of an entry rebuilt from its local header, which holds
+// none: a folder's where its name ends in "/" and it holds no data. A Unix
+// host's carry a mode too, which readers give the file they write.
+uint32_t RebuiltAttributes(const TDirItem& item, bool folder)
+{
+    uint32_t attributes = folder ? kDirectoryAttr : kArchiveAttr;
+    if ((item.Header.VersionMadeBy >> 8) == kUnixHost)
+        attributes |= (folder ? 040755u : 0100644u) << 16;
+    return attributes;
 }
 
 // A 64-bit size or offset as a file position. Taken by value: the fields of
@@ -663,7 +681,6 @@ void TZVDirManager::RebuildDirectory()
             c.ExtraLength = local.ExtraLength;
             // Only a name ending in "/" is a folder; an empty file stays a file.
             bool folder = local.UncompressedSize == 0 && !(local.Flags & 8) && local.NameLength > 0;
-            c.ExternalAttributes = kArchiveAttr;
             c.LocalHeaderOffset = static_cast<uint32_t>(std::min<int64_t>(hit, 0xFFFFFFFEll));
             if (hit >= 0xFFFFFFFFll) {
                 c.LocalHeaderOffset = 0xFFFFFFFFu;
@@ -675,18 +692,19 @@ void TZVDirManager::RebuildDirectory()
                 // Named as a normal read names it: the extra blocks the
                 // local header shares with the lost central one (a
                 // Unicode-path block among them) are kept and written back,
-                // and the host they show decides a name read in UTF-8.
+                // and the host they or the name show decides a name read in
+                // UTF-8.
                 item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
                 ReadLocalExtraField(item, local.ExtraLength);
-                c.VersionMadeBy = static_cast<uint16_t>(HostFromLocalBlocks(item) << 8 |
-                                                        (local.VersionNeeded & 0xFF));
+                c.VersionMadeBy = static_cast<uint16_t>(
+                    HostOfLocalHeader(item, raw, local.Flags) << 8 | (local.VersionNeeded & 0xFF));
                 TakeUtf8Name(item, raw);
                 item.StoredName = raw;
                 item.NameAsRead = item.Name;
                 item.NameFlagAsRead = local.Flags & kUtf8NameFlag;
             }
-            if (folder && !item.Name.empty() && item.Name.back() == '/')
-                c.ExternalAttributes = kDirectoryAttr;
+            c.ExternalAttributes =
+                RebuiltAttributes(item, folder && !item.Name.empty() && item.Name.back() == '/');
             if (local.Flags & 8) {
                 int64_t descriptor = FindSignature(kDescriptorSig, hit + 30, 16, 65535);
                 if (descriptor >= 0) {

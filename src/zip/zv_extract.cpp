@@ -198,6 +198,10 @@ bool TZVBaseArchiver::MatchEntryName(const std::string& name, const std::string&
 {
     if (mask.empty())
         return false;
+    // A name without wildcards names one entry: the DOS rules below, which
+    // take "a.txt." for "a.txt", would delete or extract others with it.
+    if (mask.find_first_of("*?") == std::string::npos)
+        return MatchesMask(name, mask, true);
     std::string rewritten = mask;
     auto star = rewritten.find("*.*");
     if (star != std::string::npos)

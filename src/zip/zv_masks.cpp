@@ -1,5 +1,6 @@
 #include "zip/zv_masks.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -115,6 +116,23 @@ bool MatchFrom(const std::u32string& name, size_t i, const std::u32string& mask,
     }
 }
 
+// The characters of a disk name or mask, told apart as the bytes are: each
+// well-formed UTF-8 character, and each other byte as a lone surrogate,
+// which no well-formed character decodes to.
+std::u32string DiskCharactersOf(const std::string& text)
+{
+    std::u32string characters;
+    characters.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto [code, length] = Utf8CharAt(text, at);
+        characters += length > 0
+                          ? code
+                          : static_cast<char32_t>(0xDC00 + static_cast<unsigned char>(text[at]));
+        at += std::max<size_t>(length, 1);
+    }
+    return characters;
+}
+
 } // namespace
 
 bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCase)
@@ -122,6 +140,13 @@ bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCa
     if (mask == "*.*")
         return true;
     return MatchFrom(CharactersOf(name), 0, CharactersOf(mask), 0, ignoreCase);
+}
+
+bool MatchesDiskName(const std::string& name, const std::string& mask)
+{
+    if (mask == "*.*")
+        return true;
+    return MatchFrom(DiskCharactersOf(name), 0, DiskCharactersOf(mask), 0, false);
 }
 
 void SetMaskLocale(TZVMaskLocale locale)

@@ -12,6 +12,12 @@ namespace zv {
 // Whether `name` matches `mask`; "*.*" matches everything.
 bool MatchesMask(const std::string& name, const std::string& mask, bool ignoreCase);
 
+// Whether the name of a file on the disk matches `mask` by the file
+// system's own rule, which on this system tells names apart by their bytes:
+// case counts, and "?" stands for one UTF-8 character or one byte that is
+// none. "*.*" matches everything, as in MatchesMask.
+bool MatchesDiskName(const std::string& name, const std::string& mask);
+
 // The locale whose casing rules the matcher uses. Names are single-byte
 // Windows text; the Turkish locale maps the small i to the dotted capital I
 // and the capital I to the dotless small i.

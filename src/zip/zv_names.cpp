@@ -345,6 +345,28 @@ std::string AnsiToDiskName(const std::string& text)
     return CodePageToFileName(text);
 }
 
+std::string NormalEntryName(const std::string& name)
+{
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const size_t start = path.find_first_not_of('/');
+    if (start != 0)
+        return path;
+    std::string normal;
+    for (size_t at = 0; at < path.size();) {
+        size_t end = path.find('/', at);
+        if (end == std::string::npos) {
+            normal.append(path, at, std::string::npos);
+            break;
+        }
+        const size_t length = end - at;
+        if (length > 0 && path.compare(at, length, ".") != 0)
+            normal.append(path, at, length + 1);
+        at = end + 1;
+    }
+    return normal;
+}
+
 bool IsUnsafeEntryName(const std::string& name)
 {
     if (name.empty())

@@ -68,6 +68,15 @@ bool IsNonAsciiUtf8(const std::string& text);
 // as every file name the program writes is (CodePageToFileName).
 std::string AnsiToDiskName(const std::string& text);
 
+// The form every way into an archive (an add, a rename, a move) stores a
+// name in, as extraction takes it: each backslash a "/", and a "." or empty
+// component in front of a "/" dropped ("./a//b.txt" is "a/b.txt"), so that
+// one name never stands for one place in two forms. A name that starts with
+// "/" keeps its start for the refusal that names it; one that leaves the
+// folder (".."), ends in "." or holds a NUL is left for the name's test to
+// refuse.
+std::string NormalEntryName(const std::string& name);
+
 // Whether an entry name would, relative to the destination folder, leave it
 // or name no file in it: a ".." component, an absolute path (a share prefix
 // "//" is one too), or a last component ".".

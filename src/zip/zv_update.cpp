@@ -39,13 +39,6 @@ bool IsFolderName(const std::string& name)
     return !name.empty() && name.back() == '/';
 }
 
-// A name a rename gives as it is: extraction takes a backslash for a
-// separator, so a name ending in one names a folder as "/" does.
-bool NamesAFolder(const std::string& name)
-{
-    return !name.empty() && (name.back() == '/' || name.back() == '\\');
-}
-
 // The entry as read, for its old data to be written again: its header (sizes,
 // CRC, method, flags, time), extra blocks, comment and name field as read,
 // under the name `replaced` has now (a rename made in the same update stays)
@@ -113,6 +106,27 @@ bool PlaceIsTaken(TZVDirArray& items, const std::string& name, bool folder, int3
             if (at != self && !items.Ref(at).IsDirectory())
                 return true;
     return false;
+}
+
+// Why a file from the disk may not take the entry its name gives, or "":
+// the archive holds that name in another case, or another file of this
+// update is stored under it. Entry names compare without case, file names
+// on the disk by their bytes, so either is another file than the entry's:
+// replacing its entry would leave that file's bytes nowhere once a move
+// deletes it. An entry of the very name, from the same file or not from
+// the disk, is replaced.
+std::string EntryTakenFrom(TZVDirArray& items, const TDirItem& file)
+{
+    const int32_t at = items.IndexOfName(file.Name);
+    if (at < 0)
+        return "";
+    const TDirItem& entry = items.Ref(at);
+    if (entry.Name != file.Name)
+        return "the entry \"" + entry.Name + "\" has that name in another case";
+    if (entry.NewOrReplaced && !entry.SourceFileName.empty() &&
+        entry.SourceFileName != file.SourceFileName)
+        return "\"" + entry.SourceFileName + "\" is stored under that name";
+    return "";
 }
 
 // A name that starts with a drive ("C:\evil.txt", "C:x"): absolute, or
@@ -314,6 +328,7 @@ void TZVBaseArchiver::BeginUpdate()
         for (int32_t i = 0; i < items.Count(); ++i)
             items.Ref(i).IndexAsRead = i;
         dirManager_->Backup.Assign(items);
+        updateWarnings_.clear();
     }
     ++updateCount_;
 }
@@ -366,8 +381,11 @@ void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, boo
     TZVCentralHeader& h = item.Header;
     h = TZVCentralHeader{};
     h.Signature = FormatFlag == 1 ? kCentralSig : kAltCentralSig;
-    uint16_t made = Options.OEMFileNames ? 20 : 0x0B14;
-    h.VersionMadeBy = made;
+    // A name under the UTF-8 flag is no OEM text: it is written as names are
+    // where OEM names are off, by an NTFS host, since readers take a FAT
+    // host's names for the OEM page, some of them whatever the flag says.
+    const bool oemName = Options.OEMFileNames && !Utf8NameFlagOf(item.Name);
+    h.VersionMadeBy = oemName ? 20 : 0x0B14;
     // Version 2.0 is what a reader needs for deflate and the traditional
     // cipher; the alternative set keeps its own marker.
     h.VersionNeeded = FormatFlag == 1 ? 20 : kAltVersionNeeded;
@@ -415,10 +433,18 @@ void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation 
     FillNewHeader(item, file, true);
     uint32_t attributes = item.Header.ExternalAttributes;
     DoStoreFile(item.Name, attributes, item.Comment, file);
+    item.Name = NormalEntryName(item.Name);
     item.Header.ExternalAttributes = attributes;
     item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
     CheckNewEntryName(item.Name);
     CheckNameFieldLength(item);
+    const std::string taken = EntryTakenFrom(dirManager_->Items, item);
+    if (!taken.empty()) {
+        updateWarnings_.push_back("\"" + file + "\": left out of the archive" +
+                                  (operation == poMove ? " and kept on the disk" : "") + ", as " +
+                                  taken);
+        return;
+    }
     AddPrepared(std::move(item));
 }
 
@@ -456,7 +482,7 @@ void TZVBaseArchiver::CollectFiles(const std::string& folder, const std::string&
                 CollectFiles(path, mask, operation);
             }
         } else if (entry.is_regular_file(error) &&
-                   MatchesMask(entry.path().filename().string(), mask, true)) {
+                   MatchesDiskName(entry.path().filename().string(), mask)) {
             PrepareEntry(path, operation);
         }
     }
@@ -486,8 +512,7 @@ void TZVBaseArchiver::AddFromBuffer(const std::string& entryName, const std::str
 {
     EnsureUpdate([&] {
         TDirItem item;
-        item.Name = entryName;
-        std::replace(item.Name.begin(), item.Name.end(), '\\', '/');
+        item.Name = NormalEntryName(entryName);
         CheckNewEntryName(item.Name);
         if (IsFolderName(item.Name) && !data.empty())
             throw EZVException(kErrFolderNameForData, this, item.Name);
@@ -527,9 +552,10 @@ void TZVBaseArchiver::UpdateFiles(const std::string& mask)
     });
 }
 
-void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& givenName)
+void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string& nameAsGiven)
 {
     EnsureUpdate([&] {
+        const std::string givenName = NormalEntryName(nameAsGiven);
         TZVDirArray& items = dirManager_->Items;
         int32_t index = items.IndexOfName(oldName);
         if (index < 0)
@@ -539,7 +565,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         // that "/" alone, and would write a file where this one is a folder.
         const TDirItem& entry = items.Ref(index);
         const bool keepsFolderName = entry.IsDirectory() && !givenName.empty() &&
-                                     !NamesAFolder(givenName) && DataSizeOnCommit(entry) == 0;
+                                     !IsFolderName(givenName) && DataSizeOnCommit(entry) == 0;
         const std::string newName = keepsFolderName ? givenName + "/" : givenName;
         // Every test comes before the first change, so a refused rename
         // leaves the entry list, and with it the archive, as it was.
@@ -548,7 +574,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         renamed.Name = newName;
         if (PlaceIsTaken(items, newName, renamed.IsDirectory(), index))
             throw EZVException(kErrEntryNameTaken, this, newName);
-        if (NamesAFolder(newName) && !items.Ref(index).IsDirectory() &&
+        if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
             DataSizeOnCommit(items.Ref(index)) > 0)
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,
@@ -634,7 +660,7 @@ void TZVBaseArchiver::CommitUpdates()
     filesDone_ = 0;
     cancel_ = false;
     skippedFiles_.clear();
-    runWarnings_.clear();
+    runWarnings_ = std::move(updateWarnings_);
     failedFiles_ = 0;
     filesInRun_ = 0;
     for (int32_t i = 0; i < items.Count(); ++i)

@@ -609,6 +609,10 @@ TEST(ZipReading, BytesInFrontAreFoundWhenTheFirstLocalHeaderIsDamaged)
     }
 }
 
+// A mask with wildcards follows the DOS rules ("*.*" takes every name, a
+// trailing dot names without an extension, a name's trailing dot is no part
+// of it); a name without wildcards matches that name only (in any case, as
+// entry names compare), in the file-name part or the whole name.
 TEST(ZipReading, MaskSelection)
 {
     vxtest::TempDir dir;
@@ -616,9 +620,10 @@ TEST(ZipReading, MaskSelection)
     folder.externalAttributes = 0x10;
     HandEntry hidden = StoredEntry("hidden.txt", "h");
     hidden.externalAttributes = 0x22;
-    WriteFile(dir.file("m.zip"), BuildArchive({StoredEntry("a.txt", "a"), StoredEntry("noext", "n"),
-                                               folder, StoredEntry("dir/b.TXT", "b"),
-                                               StoredEntry("dir/sub/c.dat", "c"), hidden}));
+    WriteFile(dir.file("m.zip"),
+              BuildArchive({StoredEntry("a.txt", "a"), StoredEntry("noext", "n"), folder,
+                            StoredEntry("dir/b.TXT", "b"), StoredEntry("dir/sub/c.dat", "c"),
+                            hidden, StoredEntry("a.txt.", "dot")}));
     TZipVault vault;
     vault.FileName = dir.file("m.zip");
     vault.OpenZip();
@@ -631,22 +636,33 @@ TEST(ZipReading, MaskSelection)
     };
     using Names = std::set<std::string>;
     const int32_t all = kDefaultSearchAttr;
-    EXPECT_EQ(select("*.*", all),
-              (Names{"a.txt", "noext", "dir/", "dir/b.TXT", "dir/sub/c.dat", "hidden.txt"}));
-    EXPECT_EQ(select("*.", all), (Names{"noext", "dir/"}));
-    EXPECT_EQ(select("*.txt", all), (Names{"a.txt", "dir/b.TXT", "hidden.txt"}));
-    EXPECT_EQ(select("C.DAT", all), (Names{"dir/sub/c.dat"}));
-    EXPECT_EQ(select("dir\\*.txt", all), (Names{"dir/b.TXT"}));
-    EXPECT_EQ(select("*.*", 0x01 | 0x20), (Names{"a.txt", "noext", "dir/b.TXT", "dir/sub/c.dat"}));
+    const struct {
+        const char* mask;
+        int32_t attributes;
+        Names selected;
+    } rows[] = {
+        {"*.*",
+         all,
+         {"a.txt", "noext", "dir/", "dir/b.TXT", "dir/sub/c.dat", "hidden.txt", "a.txt."}},
+        {"*.", all, {"noext", "dir/", "a.txt."}},
+        {"*.txt", all, {"a.txt", "dir/b.TXT", "hidden.txt", "a.txt."}},
+        {"C.DAT", all, {"dir/sub/c.dat"}},
+        {"A.TXT", all, {"a.txt"}},
+        {"NOEXT.", all, {}},
+        {"dir\\*.txt", all, {"dir/b.TXT"}},
+        {"*.*", 0x01 | 0x20, {"a.txt", "noext", "dir/b.TXT", "dir/sub/c.dat", "a.txt."}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(select(row.mask, row.attributes), row.selected) << row.mask;
     vault.Options.Recurse = false;
-    EXPECT_EQ(select("*.*", all), (Names{"a.txt", "noext", "dir/", "hidden.txt"}));
+    EXPECT_EQ(select("*.*", all), (Names{"a.txt", "noext", "dir/", "hidden.txt", "a.txt."}));
     EXPECT_EQ(select("dir/*.*", all), (Names{"dir/b.TXT"}));
 
     vault.Options.Recurse = true;
     vault.BaseDir = dir.file("out");
     vault.ExtractMatching("*.*");
     EXPECT_TRUE(fs::is_directory(dir.file("out/dir/sub")));
-    EXPECT_EQ(ReadTree(dir.file("out")).size(), 5u);
+    EXPECT_EQ(ReadTree(dir.file("out")).size(), 6u);
     vault.Options.CreateDirs = false;
     vault.BaseDir = dir.file("flat");
     fs::create_directories(dir.file("flat"));

@@ -65,7 +65,9 @@ struct RenameOutcome {
     std::map<std::string, std::string> entries;
 };
 
-void AddEntry(TZipVault& vault, const std::string& name, const std::string& data, bool fromFile)
+// With `storedAs`, the file's store event gives the entry that name.
+void AddEntry(TZipVault& vault, const std::string& name, const std::string& data, bool fromFile,
+              const std::string& storedAs)
 {
     if (!fromFile) {
         vault.AddFromBuffer(name, data);
@@ -75,12 +77,15 @@ void AddEntry(TZipVault& vault, const std::string& name, const std::string& data
     fs::remove_all(folder);
     WriteFile(folder + name, data);
     vault.BaseDir = folder;
+    if (!storedAs.empty())
+        vault.OnStoreFile = [storedAs](TZVBaseArchiver&, std::string& stored, uint32_t&,
+                                       std::string&, const std::string&) { stored = storedAs; };
     vault.AddFiles("*.*");
 }
 
 RenameOutcome RenameIn(const std::string& archive, const std::string& from, const std::string& to,
                        const std::string& added = "added", const std::string& thenTo = "",
-                       bool fromFile = false)
+                       bool fromFile = false, const std::string& storedAs = "")
 {
     RenameOutcome outcome;
     TZipVault vault;
@@ -90,11 +95,11 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
         if (!from.empty()) {
             vault.RenameEntry(from, to);
         } else if (thenTo.empty()) {
-            AddEntry(vault, to, added, fromFile);
+            AddEntry(vault, to, added, fromFile, storedAs);
         } else {
             vault.BeginUpdate();
             try {
-                AddEntry(vault, to, added, fromFile);
+                AddEntry(vault, to, added, fromFile, storedAs);
                 vault.RenameEntry(to, thenTo);
             } catch (const EZVException&) {
                 vault.OnOverallProgress = [](TZVBaseArchiver&, double, TZVProcessOperation,
@@ -141,12 +146,14 @@ const std::map<std::string, std::string> kSmallEntries{
 // place, leaving the folder, with a drive, a folder name for data, too
 // long). What may be renamed still is: an entry to its own name in another
 // case, to a name of exactly as many bytes as a header holds, a folder to
-// another folder name. A folder renamed to a name without the "/" keeps it,
-// as a folder added from the disk gets it: other readers take an entry for
-// a folder by that "/" alone. An entry added and renamed in one update is
-// refused a folder name while it has data, as an entry read is; a file
-// added with AddFiles is refused a drive-letter name as an entry from a
-// buffer is.
+// another folder name. Every way in (an add from a buffer or a file, whatever
+// name its store event gives, a rename) stores a name in one form: a
+// backslash as "/", without "./" or empty components, so that an add of
+// "./a.txt" replaces "a.txt" and a refusal names that form. A folder renamed to a name without the
+// "/" keeps it, as a folder added from the disk gets it: other readers take an entry for a folder
+// by that "/" alone. An entry added and renamed in one update is refused a folder name while it has
+// data, as an entry read is; a file added with AddFiles is refused a drive-letter name as an entry
+// from a buffer is.
 TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderTakes)
 {
     struct Row {
@@ -159,6 +166,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         std::string thenTo = "";     // the added entry's name after a rename
         bool fromFile = false;       // added from a file by AddFiles
         std::string becomes = "";    // the name a made rename gives, where not `to`
+        std::string storedAs = "";   // the name the file's store event gives
     };
     const Row rows[] = {
         {"a taken name", "b.txt", "a.txt", kErrEntryNameTaken, "\"a.txt\""},
@@ -185,9 +193,9 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
          "\"../evil.txt\""},
         {"added with a name one byte over", "", Repeated("n", 65536), kErrEntryNameTooLong,
          "(65536 bytes)"},
-        {"a name extracted as a taken one", "b.txt", "./a.txt", kErrEntryNameTaken, "\"./a.txt\""},
-        {"added with a name extracted as a taken one", "", "./a.txt", kErrEntryNameTaken,
-         "\"./a.txt\""},
+        {"a name extracted as a taken one", "b.txt", "./a.txt", kErrEntryNameTaken, "\"a.txt\""},
+        {"added as \"./a.txt\", which replaces \"a.txt\"", "", "./a.txt", 0, "", "added", "", false,
+         "a.txt"},
         {"a file name of a folder", "b.txt", "dir", kErrEntryNameTaken, "\"dir\""},
         {"added with a file name of a folder", "", "dir", kErrEntryNameTaken, "\"dir\""},
         {"a folder name of a file", "dir/", "a.txt/", kErrEntryNameTaken, "\"a.txt/\""},
@@ -196,7 +204,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"a name below a file", "b.txt", "a.txt/b.txt", kErrEntryNameTaken, "\"a.txt/b.txt\""},
         {"added below a file in another case", "", "A.TXT/x.txt", kErrEntryNameTaken,
          "\"A.TXT/x.txt\""},
-        {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:\\evil.txt\""},
+        {"a drive-letter name", "b.txt", "C:\\evil.txt", kErrUnsafeEntryName, "\"C:/evil.txt\""},
         {"a drive-relative name", "b.txt", "C:x", kErrUnsafeEntryName, "\"C:x\""},
         {"added with a drive-letter name", "", "C:\\evil.txt", kErrUnsafeEntryName,
          "\"C:/evil.txt\""},
@@ -219,6 +227,18 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         {"a folder to its own name without \"/\"", "dir/", "DIR", 0, "", "", "", false, "DIR/"},
         {"a folder to a file's name without \"/\"", "dir/", "a.txt", kErrEntryNameTaken,
          "\"a.txt/\""},
+        {"a name with a backslash", "b.txt", "x\\y.txt", 0, "", "", "", false, "x/y.txt"},
+        {"a name with \"./\" and \"//\"", "b.txt", "./x//./y.txt", 0, "", "", "", false, "x/y.txt"},
+        {"a folder to a name ending in a backslash", "dir/", "new\\", 0, "", "", "", false, "new/"},
+        {"a name leaving the folder through backslashes", "b.txt", "x\\..\\..\\evil.txt",
+         kErrUnsafeEntryName, "\"x/../../evil.txt\""},
+        {"added with \"//\" and \"./\"", "", "n//./m.txt", 0, "", "added", "", false, "n/m.txt"},
+        {"added, then renamed to a name with a backslash", "", "new.txt", 0, "", "added",
+         "n\\m.txt", false, "n/m.txt"},
+        {"added from a file its store event names with a backslash", "", "new.txt", 0, "", "added",
+         "", true, "n/m.txt", ".//n\\m.txt"},
+        {"added from a file its store event names outside the folder", "", "new.txt",
+         kErrUnsafeEntryName, "\"../evil.txt\"", "added", "", true, "", "./..\\evil.txt"},
     };
     vxtest::TempDir dir;
     const std::string original = SmallArchive(dir);
@@ -227,7 +247,7 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         SCOPED_TRACE(row.label);
         WriteFile(archive, original);
         const RenameOutcome outcome =
-            RenameIn(archive, row.from, row.to, row.added, row.thenTo, row.fromFile);
+            RenameIn(archive, row.from, row.to, row.added, row.thenTo, row.fromFile, row.storedAs);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
@@ -261,9 +281,11 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
 // writes ("./a.txt", "dir\x.txt") take their places too, and an entry below
 // a folder no entry names ("dir\x.txt" without "dir/") makes that folder: a
 // rename or an add to a name extracted there, to a file at that folder's
-// place, or below a file is refused with the archive as it was, while a
-// rename of such an entry to its own place, or of the one entry below a
-// folder to that folder's place, is made.
+// place, or below a file is refused with the archive as it was (the refusal
+// naming the name in the form it would be stored in), while a rename of
+// such an entry to its own place, or of the one entry below a folder to
+// that folder's place, is made. A name given with "./" is stored without
+// it: an add of "./café.txt" replaces "café.txt".
 TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
 {
     const std::string kUtf8Name = "caf" + kUtf8E + ".txt";
@@ -272,6 +294,7 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         std::string from; // "": an entry named `to` is added
         std::string to;
         int32_t refusal;
+        std::string becomes = ""; // the name stored, where not `to`
     };
     const Row rows[] = {
         {"added as the name \"./a.txt\" is extracted to", "", "a.txt", kErrEntryNameTaken},
@@ -284,12 +307,12 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         {"renamed to that folder's place in another case", "b.txt", "DIR", kErrEntryNameTaken},
         {"added below the file \"./a.txt\"", "", "a.txt/y.txt", kErrEntryNameTaken},
         {"renamed below it in another case with a backslash", "b.txt", "A.TXT\\y.txt",
-         kErrEntryNameTaken},
+         kErrEntryNameTaken, "A.TXT/y.txt"},
         {"added two levels below a file", "", "dir/x.txt/deep.txt", kErrEntryNameTaken},
         {"the one entry below a folder renamed to the folder's place", "dir\\x.txt", "dir", 0},
         {"a file renamed below its own place", "b.txt", "b.txt/c.txt", 0},
-        {"added as a UTF-8 name is extracted to", "", "./" + kUtf8Name, kErrEntryNameTaken},
-        {"a UTF-8 name renamed to its own place", kUtf8Name, "./" + kUtf8Name, 0},
+        {"added as \"./\" and a UTF-8 name, which it replaces", "", "./" + kUtf8Name, 0, kUtf8Name},
+        {"a UTF-8 name renamed to itself with \"./\"", kUtf8Name, "./" + kUtf8Name, 0, kUtf8Name},
     };
     const std::map<std::string, std::string> stored{
         {"./a.txt", "first"}, {"dir\\x.txt", "in dir"}, {"b.txt", "second"}, {kUtf8Name, "utf-8"}};
@@ -306,16 +329,18 @@ TEST(ZipUpdateFaults, NamesStoredInAnotherFormTakeThePlaceTheyAreExtractedTo)
         WriteFile(archive, original);
         const RenameOutcome outcome = RenameIn(archive, row.from, row.to);
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
+        const std::string& becomes = row.becomes.empty() ? row.to : row.becomes;
         if (row.refusal != 0) {
-            EXPECT_NE(outcome.message.find("\"" + row.to + "\""), std::string::npos)
+            EXPECT_NE(outcome.message.find("\"" + becomes + "\""), std::string::npos)
                 << outcome.message;
             EXPECT_EQ(outcome.entries, stored);
             EXPECT_TRUE(ReadFile(archive) == original);
             continue;
         }
         std::map<std::string, std::string> expected = stored;
-        expected[row.to] = row.from.empty() ? "added" : expected[row.from];
+        const std::string data = row.from.empty() ? "added" : expected[row.from];
         expected.erase(row.from);
+        expected[becomes] = data;
         EXPECT_EQ(outcome.entries, expected);
     }
 }
@@ -346,14 +371,15 @@ std::string OemArchive(vxtest::TempDir&)
         {StoredEntry("first.txt", "first"), entry, StoredEntry("last.txt", "last")});
 }
 
-// The archive the system's zip program writes on a Unix host: the UTF-8
-// name's bytes without the flag, a time block and an owner block.
-std::string SystemArchive(vxtest::TempDir& dir)
+// The archive the system's zip program writes on a Unix host, given its
+// options: the UTF-8 name's bytes without the flag and, unless "-X" leaves
+// them out, a time block and an owner block, which mark the host.
+std::string SystemArchiveWith(vxtest::TempDir& dir, const std::string& options)
 {
     WriteFile(dir.file("src/first.txt"), "first");
     WriteFile(dir.file("src/" + kReadName), "data of " + kReadName);
     WriteFile(dir.file("src/last.txt"), "last");
-    EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q " +
+    EXPECT_EQ(Shell("cd " + Quote(dir.file("src")) + " && LC_ALL=C.UTF-8 zip -q" + options + " " +
                     Quote(dir.file("made.zip")) + " first.txt " + Quote(kReadName) + " last.txt"),
               0);
     return ReadFile(dir.file("made.zip"));
@@ -373,15 +399,24 @@ const DirectoryDamage kDirectoryDamages[] = {
      }},
 };
 
+// A change of the repaired archive and what it leaves of the middle entry.
 struct RebuiltChange {
     const char* label;
     void (*apply)(TZipVault& vault);
-    bool renames;
+    size_t at;        // the entry's index in the archive written
+    std::string name; // its name then
+    std::string data; // and its data
+    bool newName;     // its name field holds `name` (else the name field as read)
+    bool newHeader;   // its header is written anew, its host the writer's
 };
 
 const RebuiltChange kRebuiltChanges[] = {
-    {"then delete another entry", [](TZipVault& vault) { vault.DeleteFiles("first.txt"); }, false},
-    {"then rename", [](TZipVault& vault) { vault.RenameEntry(kReadName, kNewName); }, true},
+    {"then delete another entry", [](TZipVault& vault) { vault.DeleteFiles("first.txt"); }, 0,
+     kReadName, "data of " + kReadName, false, false},
+    {"then rename", [](TZipVault& vault) { vault.RenameEntry(kReadName, kNewName); }, 1, kNewName,
+     "data of " + kReadName, true, false},
+    {"then add its name again", [](TZipVault& vault) { vault.AddFromBuffer(kReadName, "added"); },
+     1, kReadName, "added", true, true},
 };
 
 // Damages the kind of archive, reads it, changes it and checks the result
@@ -401,30 +436,39 @@ void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& dam
         change.apply(vault);
         vault.CloseZip();
     }
-    const std::string name = change.renames ? kNewName : kReadName;
+    EntryList expected{{change.name, change.data}, {"last.txt", "last"}};
+    if (change.at == 1)
+        expected.insert(expected.begin(), {"first.txt", "first"});
     const std::vector<NameFields> fields = NameFieldsOf(ReadFile(archive));
-    ASSERT_EQ(fields.size(), change.renames ? 3u : 2u);
-    const NameFields& entry = fields[change.renames ? 1 : 0];
+    ASSERT_EQ(fields.size(), expected.size());
+    const NameFields& entry = fields[change.at];
     EXPECT_EQ(entry.local, entry.central);
     EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
-    EXPECT_EQ(entry.central, change.renames ? kNewName : kind.storedName);
-    EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+    EXPECT_EQ(entry.central, change.newName ? change.name : kind.storedName);
+    if (!change.newHeader) {
+        EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+    }
     // The local header's blocks, as written, are the central one's.
     EXPECT_EQ(entry.centralExtra, entry.localExtra);
+    // One entry of each name: an add of the name read replaced its entry.
+    EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(expected));
     if (HaveInfoZip()) {
         const std::string test = Output("LC_ALL=C.UTF-8 unzip -t " + Quote(archive) + " 2>&1");
         EXPECT_NE(test.find("No errors detected"), std::string::npos) << test;
         EXPECT_EQ(test.find("mismatch"), std::string::npos) << test;
         EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+        // The other reader lists each entry under the name the component
+        // reads: the headers written say how their names are encoded.
+        std::string listed;
+        for (const auto& [name, data] : expected)
+            listed += name + "\n";
+        EXPECT_EQ(Output("LC_ALL=C.UTF-8 unzip -Z1 " + Quote(archive)), listed);
     }
-    std::map<std::string, std::string> expected{{name, "data of " + kReadName},
-                                                {"last.txt", "last"}};
-    if (change.renames)
-        expected["first.txt"] = "first";
     EXPECT_EQ(Shell(Quote(program) + " " + Quote(archive) + " " + Quote(dir.file("out")) +
                     " > /dev/null 2>&1"),
               0);
-    EXPECT_EQ(ReadTree(dir.file("out")), expected);
+    const std::map<std::string, std::string> tree(expected.begin(), expected.end());
+    EXPECT_EQ(ReadTree(dir.file("out")), tree);
 }
 
 } // namespace
@@ -433,7 +477,11 @@ void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& dam
 // entry as a normal read does and, when it is changed, writes each entry's
 // extra blocks (the Unicode-path block among them) and host system into the
 // new central header: both headers agree, another reader finds the archive
-// sound, and vx-unzip writes the entry under its name.
+// sound and lists the names the component reads, and vx-unzip writes the
+// entry under its name. Where no block tells the host (the system's zip
+// with "-X"), a name that is UTF-8 and not plain ASCII is read as UTF-8 and
+// written back under a Unix host, which says its bytes are the name; an add
+// of that name replaces the entry.
 TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAndName)
 {
     const char* bin = std::getenv("VX_BIN_DIR");
@@ -441,7 +489,10 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
     ASSERT_TRUE(fs::exists(program)) << program;
     const ArchiveKind kinds[] = {
         {"OEM name with a Unicode-path block", kOemName, 0, OemArchive, false},
-        {"UTF-8 name from the system's zip", kReadName, kUnixHostByte, SystemArchive, true},
+        {"UTF-8 name from the system's zip", kReadName, kUnixHostByte,
+         [](vxtest::TempDir& dir) { return SystemArchiveWith(dir, ""); }, true},
+        {"UTF-8 name from the system's zip without extra blocks", kReadName, kUnixHostByte,
+         [](vxtest::TempDir& dir) { return SystemArchiveWith(dir, "X"); }, true},
     };
     for (const ArchiveKind& kind : kinds) {
         if (kind.needsInfoZip && !HaveInfoZip()) {

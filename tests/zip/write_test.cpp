@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -281,6 +283,135 @@ TEST(ZipWriting, ARelativeBaseFolderStoresNamesBelowIt)
         fs::remove_all(dir.file("out"));
     }
     fs::current_path(working);
+}
+
+// A mask takes the files of the disk as the file system names them, here by
+// their bytes, case and all: "A.TXT" is that file alone, "*.txt" leaves
+// "A.TXT" out. A file whose entry name the archive holds in another case,
+// or that an earlier file of the same update is stored under, would be the
+// same entry, as entry names compare without case: it is left out of the
+// archive (and left on the disk by a move) with a warning naming it, so
+// that every file's bytes are in the archive or still on the disk. An entry
+// of the very same name is replaced.
+TEST(ZipWriting, FilesOnTheDiskAreMatchedByTheirOwnNamesAndNoneIsLost)
+{
+    using Files = std::map<std::string, std::string>;
+    const Files twins{{"a.txt", SampleData(1201, 1)},
+                      {"A.TXT", SampleData(1118, 2)},
+                      {"A.txt", SampleData(1000, 3)}};
+    const Files apart{{"x/n.txt", SampleData(700, 4)}, {"y/n.txt", SampleData(900, 5)}};
+    const std::string utf8 = "caf\xC3\xA9.txt", latin1 = "caf\xE9.txt";
+    const Files encodings{{utf8, SampleData(600, 6)}, {latin1, SampleData(500, 7)}};
+    struct Call {
+        bool move;
+        const char* mask;
+    };
+    struct Row {
+        const char* label;
+        Files files;                     // on the disk below the base folder
+        std::vector<Call> calls;         // each through an archiver of its own
+        Files stored;                    // entry -> the file whose bytes it holds ("": a folder)
+        std::vector<std::string> kept;   // the files still on the disk
+        std::vector<std::string> warned; // the files left out, call by call
+        Files entries = {{"other.bin", "other"}}; // the archive's entries before
+        bool flat = false;                        // recursing, names stored without their folders
+    };
+    const Row rows[] = {
+        {"a move of a name without wildcards",
+         twins,
+         {{true, "A.TXT"}},
+         {{"A.TXT", "A.TXT"}},
+         {"A.txt", "a.txt"},
+         {}},
+        {"a move of the name's twin after it",
+         twins,
+         {{true, "A.TXT"}, {true, "a.txt"}},
+         {{"A.TXT", "A.TXT"}},
+         {"A.txt", "a.txt"},
+         {"a.txt"}},
+        {"an add by a mask that takes two twins",
+         twins,
+         {{false, "*.txt"}},
+         {{"A.txt", "A.txt"}},
+         {"A.TXT", "A.txt", "a.txt"},
+         {"a.txt"}},
+        {"a move by a mask that takes three twins",
+         twins,
+         {{true, "*.*"}},
+         {{"A.TXT", "A.TXT"}},
+         {"A.txt", "a.txt"},
+         {"A.txt", "a.txt"}},
+        {"an add of an entry's very name",
+         twins,
+         {{false, "A.TXT"}},
+         {{"A.TXT", "A.TXT"}},
+         {"A.TXT", "A.txt", "a.txt"},
+         {},
+         {{"A.TXT", "old"}}},
+        {"an add of two files stored under one name",
+         apart,
+         {{false, "n.txt"}},
+         {{"x/", ""}, {"y/", ""}, {"n.txt", "x/n.txt"}},
+         {"x/n.txt", "y/n.txt"},
+         {"y/n.txt"},
+         {},
+         true},
+        {"an add of a UTF-8 name beside its Latin-1 bytes",
+         encodings,
+         {{false, utf8.c_str()}},
+         {{utf8, utf8}},
+         {utf8, latin1},
+         {}},
+    };
+    vxtest::TempDir dir;
+    const std::string base = dir.file("base/");
+    const std::string archive = dir.file("m.zip");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        fs::remove_all(base);
+        for (const auto& [file, data] : row.files)
+            WriteFile(base + file, data);
+        std::vector<HandEntry> before;
+        for (const auto& [name, data] : row.entries)
+            before.push_back(StoredEntry(name, data));
+        WriteFile(archive, BuildArchive(before));
+        std::vector<std::string> warned;
+        for (const Call& call : row.calls) {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.BaseDir = base;
+            if (row.flat)
+                vault.Options.StorePath = TZVStorePathMode::spNoPath;
+            try {
+                call.move ? vault.MoveFiles(call.mask) : vault.AddFiles(call.mask);
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << call.mask << ": " << error.what();
+            }
+            for (const std::string& warning : vault.Warnings()) {
+                const auto named =
+                    std::find_if(row.files.begin(), row.files.end(), [&](const auto& file) {
+                        return warning.rfind("\"" + base + file.first + "\": ", 0) == 0;
+                    });
+                if (named == row.files.end())
+                    ADD_FAILURE() << "a warning naming no file: " << warning;
+                else
+                    warned.push_back(named->first);
+            }
+            vault.CloseZip();
+        }
+        Files expected = row.entries;
+        for (const auto& [name, file] : row.stored)
+            expected[name] = file.empty() ? "" : row.files.at(file);
+        const EntryList entries = EntryListOf(archive);
+        EXPECT_EQ(Digest(std::map<std::string, std::string>(entries.begin(), entries.end())),
+                  Digest(expected));
+        Files kept;
+        for (const std::string& file : row.kept)
+            kept[file] = row.files.at(file);
+        EXPECT_EQ(Digest(ReadTree(base)), Digest(kept));
+        EXPECT_EQ(warned, row.warned);
+    }
 }
 
 TEST(ZipWriting, FailedCommitRollsBack)

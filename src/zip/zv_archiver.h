@@ -179,7 +179,7 @@ public:
     // aborted for, and one of an entry whose bytes had reached a later
     // volume of a split or spanned archive when it failed, which cannot be
     // left out; where even the archive as it was cannot be written back,
-    // error 73 names the file that holds its bytes. A cancelled commit
+    // error 74 names the file that holds its bytes. A cancelled commit
     // leaves the archive as it was and raises nothing.
     // An update of an archive file holds it against other writers from its
     // start (BeginUpdate, or the adding call outside an update) to the end
@@ -376,7 +376,10 @@ private:
     // Takes the update's hold on the archive file, or raises error 76 or 75.
     void LockForUpdate();
     void FinishCommitOfMoves();
-    std::string GetTempFile() const;
+    // A new temporary file in TempDir (or the system's temporary folder)
+    // without a name, so that nothing is left of it however the program
+    // ends; raises EZVStreamError when it cannot be made.
+    std::unique_ptr<TZVFileStream> GetTempFile() const;
 
     TZVCompressionLevel compressionLevel_ = TZVCompressionLevel::clFastest;
     uint8_t compressionMode_ = 1;

@@ -1,6 +1,5 @@
 #include "zip/zv_commit_target.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,35 +23,61 @@ bool RefusesNewFiles(int error)
     return error == EACCES || error == EPERM;
 }
 
-// The name a new archive is written under beside `path` until it replaces
-// it: hidden, and telling which archive it belongs to where the name leaves
-// room for that.
+// The start of the names a new archive is written under beside `path` until
+// it replaces it: hidden, telling which archive it belongs to where the name
+// leaves room for that, and a mark of this component's, as the copies that
+// dead writers left are removed by these names.
 std::string BesidePrefix(const std::string& path)
 {
     const std::string name = ExtractFileName(path);
-    return name.size() <= 200 ? "." + name + "." : ".update.";
+    return name.size() <= 200 ? "." + name + ".zv-" : ".zv-update-";
 }
 
-// Gives the new file the archive's permissions and, where the system lets
-// it, its owner.
-void TakeModeOf(const TZVFileStream& archive, const TZVFileStream& file)
+// Removes the copies beside the archive that writers which died left: those
+// whose lock no writer holds any more.
+void RemoveLeftOverCopies(const std::string& folder, const std::string& prefix)
 {
-    struct stat info {};
-    if (::fstat(archive.Handle(), &info) != 0)
-        return;
-    ::fchmod(file.Handle(), info.st_mode & 07777);
-    [[maybe_unused]] const int ignored = ::fchown(file.Handle(), info.st_uid, info.st_gid);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (const auto copy = TZVFileStream::OpenLeftOver(folder + name))
+            ::unlink(copy->FileName().c_str());
+    }
 }
 
-// Makes a rename in the folder last; a failure changes nothing an update
-// could still undo.
-void FlushFolder(const std::string& folder)
+// Whether a new file renamed over the archive would be what the archive is
+// in all but its bytes, and whether the folder has room for it: not where
+// the archive has other names (they would keep the old archive), and not
+// where the folder is sticky and neither the archive nor the folder is the
+// user's (the rename would be refused).
+bool BesideKeepsTheArchive(const TZVFileStream& archive, const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    struct stat file {};
+    struct stat place {};
+    if (::fstat(archive.Handle(), &file) != 0 || ::stat(folder.c_str(), &place) != 0)
+        return true;
+    const uid_t user = ::geteuid();
+    const bool renameRefused =
+        (place.st_mode & S_ISVTX) != 0 && user != 0 && user != file.st_uid && user != place.st_uid;
+    const int64_t room = FreeSpaceIn(folder);
+    return file.st_nlink <= 1 && !renameRefused && (room < 0 || room >= archive.Size());
+}
+
+// Gives the new file the archive's owner, group and permissions; false
+// where the system does not let the user.
+bool TakeOwnerAndMode(const TZVFileStream& archive, const TZVFileStream& file)
+{
+    struct stat old {};
+    struct stat made {};
+    if (::fstat(archive.Handle(), &old) != 0 || ::fstat(file.Handle(), &made) != 0)
+        return false;
+    if ((old.st_uid != made.st_uid || old.st_gid != made.st_gid) &&
+        ::fchown(file.Handle(), old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(file.Handle(), old.st_mode & 07777) == 0;
 }
 
 } // namespace
@@ -95,24 +120,29 @@ bool TZVCommitTarget::StartBeside()
     if (error)
         path = fs::absolute(archive->FileName(), error);
     archivePath_ = path.string();
-    writtenName_ = CreateUniqueTempFile(ExtractFilePath(archivePath_), BesidePrefix(archivePath_));
-    if (writtenName_.empty()) {
-        const int createError = errno;
-        if (RefusesNewFiles(createError))
-            return false;
-        Refuse("Cannot create a file beside \"" + archivePath_ +
-               "\": " + std::strerror(createError));
-    }
+    const std::string folder = ExtractFilePath(archivePath_);
+    const std::string prefix = BesidePrefix(archivePath_);
+    RemoveLeftOverCopies(folder, prefix);
+    if (!BesideKeepsTheArchive(*archive, folder))
+        return false;
+    std::unique_ptr<TZVFileStream> file;
     try {
-        written_ = std::make_unique<TZVFileStream>(writtenName_, fmCreate);
+        file = TZVFileStream::CreateUnique(folder, prefix);
     } catch (const EZVStreamError& failure) {
-        if (!RefusesNewFiles(failure.Error()))
-            Refuse(failure.what());
-        ::unlink(writtenName_.c_str());
-        writtenName_.clear();
+        if (RefusesNewFiles(failure.Error()))
+            return false;
+        Refuse(failure.what());
+    }
+    writtenName_ = file->FileName();
+    written_ = std::move(file);
+    place_ = TPlace::Beside;
+    auto& written = static_cast<TZVFileStream&>(*written_);
+    if (!written.Lock())
+        Refuse("Cannot lock \"" + writtenName_ + "\"");
+    if (!TakeOwnerAndMode(*archive, written)) {
+        RemoveWritten();
         return false;
     }
-    place_ = TPlace::Beside;
     TZVStream& old = *archiver_.ownStream_;
     old.Seek(0);
     int64_t copied = 0;
@@ -142,25 +172,16 @@ void TZVCommitTarget::StartInPlace()
 {
     place_ = TPlace::InPlace;
     TZVStream& archive = archiver_.Stream();
-    writtenName_ = archiver_.GetTempFile();
-    if (writtenName_.empty()) {
-        const int createError = errno;
-        const std::string folder = archiver_.TempDir.empty() ? SystemTempDir() : archiver_.TempDir;
-        Refuse("Cannot create a temporary file in \"" + folder +
-               "\": " + std::strerror(createError));
-    }
     tailSize_ = archive.Size() - keep_;
-    int64_t copied = 0;
+    oldDataOffset_ = keep_;
     try {
-        written_ = std::make_unique<TZVFileStream>(writtenName_, fmCreate);
-        archive.Seek(keep_);
-        copied = written_->CopyFrom(archive, tailSize_);
+        if (auto* file = dynamic_cast<TZVFileStream*>(&archive))
+            journal_ = std::make_unique<TZVUpdateJournal>(*file, keep_, TempFolder());
+        else
+            CopyTailAside(archive);
     } catch (const EZVStreamError& failure) {
         Refuse(failure.what());
     }
-    if (copied != tailSize_)
-        Refuse("Cannot read the archive's bytes from offset " + std::to_string(keep_) + " on");
-    oldDataOffset_ = keep_;
     try {
         archive.SetSize(keep_);
         archive.Seek(keep_);
@@ -170,6 +191,15 @@ void TZVCommitTarget::StartInPlace()
     }
 }
 
+void TZVCommitTarget::CopyTailAside(TZVStream& archive)
+{
+    written_ = archiver_.GetTempFile();
+    archive.Seek(keep_);
+    if (written_->CopyFrom(archive, tailSize_) != tailSize_)
+        throw EZVStreamError("Cannot read the archive's bytes from offset " +
+                             std::to_string(keep_) + " on");
+}
+
 TZVStream& TZVCommitTarget::OldData()
 {
     switch (place_) {
@@ -177,7 +207,7 @@ TZVStream& TZVCommitTarget::OldData()
     case TPlace::Memory:
         return *archiver_.ownStream_;
     case TPlace::InPlace:
-        return *written_;
+        return journal_ ? journal_->Copy() : *written_;
     case TPlace::Volumes:
         break;
     }
@@ -187,24 +217,57 @@ TZVStream& TZVCommitTarget::OldData()
 
 void TZVCommitTarget::PutInPlace()
 {
-    if (place_ == TPlace::Beside) {
-        auto& file = static_cast<TZVFileStream&>(*written_);
-        if (!file.Flush())
-            Refuse(file.WriteFailure());
-        TakeModeOf(static_cast<const TZVFileStream&>(*archiver_.ownStream_), file);
-        try {
-            file.RenameTo(archivePath_);
-        } catch (const EZVStreamError& failure) {
-            Refuse(failure.what());
-        }
-        FlushFolder(ExtractFilePath(archivePath_));
-    }
+    if (place_ == TPlace::Beside)
+        RenameOverArchive();
+    else if (place_ == TPlace::InPlace)
+        CompleteInPlace();
     if (place_ == TPlace::Beside || place_ == TPlace::Memory) {
         archiver_.ownStream_ = std::move(written_);
         archiver_.stream_ = archiver_.ownStream_.get();
     }
     finished_ = true;
     RemoveWritten();
+}
+
+void TZVCommitTarget::RenameOverArchive()
+{
+    auto& file = static_cast<TZVFileStream&>(*written_);
+    if (!file.Flush())
+        Refuse(file.WriteFailure());
+    try {
+        file.RenameTo(archivePath_);
+    } catch (const EZVStreamError& failure) {
+        Refuse(failure.what());
+    }
+    writtenName_.clear();
+    file.Unlock();
+    const std::string folder = ExtractFilePath(archivePath_);
+    if (const int error = FlushFolder(folder))
+        archiver_.runWarnings_.push_back(
+            "\"" + archivePath_ +
+            "\": the updated archive replaced the old one, but the folder \"" + folder +
+            "\" could not be flushed (" + std::strerror(error) +
+            "): after a system crash the old archive may be back");
+}
+
+void TZVCommitTarget::CompleteInPlace()
+{
+    std::string notLasting;
+    try {
+        if (journal_)
+            notLasting = journal_->Complete();
+        else if (!archiver_.Stream().Flush())
+            throw EZVStreamError(archiver_.Stream().WriteFailure());
+    } catch (const EZVStreamError& failure) {
+        Abandon(failure.what());
+        throw EZVException(kErrArchiveWriteFailed, &archiver_, failure.what());
+    }
+    if (!notLasting.empty())
+        archiver_.runWarnings_.push_back(
+            "The archive was updated in place, but the removal of its journal \"" +
+            journal_->FileName() + "\" could not be flushed (" + notLasting +
+            "): after a system crash the next open may put the old archive back");
+    journal_.reset();
 }
 
 void TZVCommitTarget::Abandon(const std::string& cause)
@@ -223,23 +286,52 @@ void TZVCommitTarget::Abandon(const std::string& cause)
 
 void TZVCommitTarget::RestoreInPlace(const std::string& cause)
 {
+    const std::string bytesFrom = "the archive's bytes from offset " + std::to_string(keep_);
+    if (journal_) {
+        try {
+            journal_->Undo();
+            journal_.reset();
+        } catch (const EZVStreamError& failure) {
+            const std::string name = journal_->FileName();
+            // Closed, the journal is free for the next open to undo from.
+            journal_.reset();
+            throw EZVException(kErrArchiveNotRestored, &archiver_,
+                               cause + "; then " + failure.what() + "; " + bytesFrom +
+                                   " on are in \"" + name +
+                                   "\", from which the next open of the archive puts them back");
+        }
+        return;
+    }
     try {
         TZVStream& archive = archiver_.Stream();
         archive.SetSize(keep_);
         archive.Seek(keep_);
         written_->Seek(0);
         if (archive.CopyFrom(*written_, tailSize_) != tailSize_)
-            throw EZVStreamError("Cannot read \"" + writtenName_ + "\"");
+            throw EZVStreamError("Cannot read the copy of " + bytesFrom + " on");
     } catch (const std::exception& failure) {
-        // The copy stays: it is all that is left of the archive's tail.
-        written_.reset();
-        const std::string copy = writtenName_;
-        writtenName_.clear();
         throw EZVException(kErrArchiveNotRestored, &archiver_,
-                           cause + "; then " + failure.what() +
-                               "; the archive's bytes from offset " + std::to_string(keep_) +
-                               " on are in \"" + copy + "\"");
+                           cause + "; then " + failure.what() + "; " + KeepCopy());
     }
+}
+
+std::string TZVCommitTarget::KeepCopy()
+{
+    const std::string bytesFrom = "the archive's bytes from offset " + std::to_string(keep_);
+    try {
+        auto kept = TZVFileStream::CreateUnique(TempFolder(), "FC");
+        written_->Seek(0);
+        if (kept->CopyFrom(*written_, tailSize_) == tailSize_ && kept->Flush())
+            return bytesFrom + " on are in \"" + kept->FileName() + "\"";
+        ::unlink(kept->FileName().c_str());
+    } catch (const EZVStreamError&) {
+    }
+    return bytesFrom + " on could not be kept in the temporary folder \"" + TempFolder() + "\"";
+}
+
+std::string TZVCommitTarget::TempFolder() const
+{
+    return IncludeSlash(archiver_.TempDir.empty() ? SystemTempDir() : archiver_.TempDir);
 }
 
 void TZVCommitTarget::RestoreFirstVolume(const std::string& cause)
@@ -270,10 +362,11 @@ void TZVCommitTarget::RestoreFirstVolume(const std::string& cause)
 
 void TZVCommitTarget::RemoveWritten()
 {
-    written_.reset();
+    // Removed while its lock is held, so that no one takes it for left over.
     if (!writtenName_.empty())
         ::unlink(writtenName_.c_str());
     writtenName_.clear();
+    written_.reset();
 }
 
 void TZVCommitTarget::Refuse(const std::string& what)

@@ -1,16 +1,25 @@
 #pragma once
 // TZVCommitTarget: where a commit writes the updated archive, and how the
 // result is put in place or given up, so that a failure at any point of the
-// commit leaves the archive as it was:
+// commit leaves the archive as it was, and so does the end of the program:
 // - an archive file of the archiver's own is written anew beside itself (in
-//   its folder, under a temporary name) and renamed over itself once whole
-//   and flushed; the archive is not touched before;
+//   its folder, under a hidden temporary name, which its writer holds
+//   locked) and renamed over itself once whole and flushed; the archive is
+//   not touched before. The copies beside it that writers which died left
+//   are removed first. Where the new file could not be what the old one is
+//   (a file of more than one name, an owner or permissions the new file
+//   cannot be given, a folder where the rename would be refused, less room
+//   than a whole copy needs), and where the folder takes no new file, the
+//   archive is changed in place instead;
 // - an archive in memory is written into a new block that replaces it;
-// - an archive in a stream of the caller's, or in a folder that takes no new
-//   file, is changed in place, after its tail (from the first byte the
-//   update rewrites) was copied whole into a temporary file (`TempDir`),
-//   which puts it back when the update fails; when even that cannot be
-//   written, the error names the file and where its bytes belong;
+// - an archive changed in place (its own file as above, or a stream of the
+//   caller's) has its tail, from the first byte the update rewrites, copied
+//   aside whole first. For a file, the copy is a journal (zv_update_journal.h)
+//   that puts the archive back when the update fails and, when the program
+//   dies, at the next open of the archive. Another stream cannot be found
+//   again after the program dies (memory dies with it): its copy is a
+//   temporary file without a name, given one only where a failed update
+//   cannot put the stream back, for the error to name it;
 // - a new split or spanned archive is written onto its volumes; a failure
 //   removes the volumes the commit made and empties the first one again.
 
@@ -18,6 +27,7 @@
 #include <string>
 
 #include "zip/zv_stream.h"
+#include "zip/zv_update_journal.h"
 
 namespace zv {
 
@@ -41,7 +51,9 @@ public:
     int64_t OldDataOffset() const { return oldDataOffset_; }
 
     // Makes the updated archive, whole, the archive. Raises
-    // kErrArchiveWriteFailed, with the archive as it was, when it cannot.
+    // kErrArchiveWriteFailed, with the archive as it was, when it cannot. A
+    // warning of the archiver says where the update may not outlast a
+    // system crash.
     void PutInPlace();
     // Leaves the archive as it was before the update failed for `cause`.
     // Raises kErrArchiveNotRestored, naming where the archive's bytes are,
@@ -51,11 +63,17 @@ public:
 private:
     enum class TPlace { Beside, Memory, InPlace, Volumes };
 
-    // False when the archive's folder takes no new file.
+    // False where the archive is changed in place instead.
     bool StartBeside();
     void StartInMemory();
     void StartInPlace();
+    void CopyTailAside(TZVStream& archive);
+    void RenameOverArchive();
+    void CompleteInPlace();
     void RestoreInPlace(const std::string& cause);
+    // Where the bytes of the copy without a name are kept for the error.
+    std::string KeepCopy();
+    std::string TempFolder() const;
     void RestoreFirstVolume(const std::string& cause);
     void RemoveWritten();
     // Removes what was made and raises kErrArchiveWriteFailed for `what`;
@@ -66,8 +84,11 @@ private:
     int64_t keep_;
     TPlace place_ = TPlace::InPlace;
     bool finished_ = false;
-    // Beside and in memory: the new archive; in place: the copy of the tail.
+    // Beside and in memory: the new archive; in place in a stream that is
+    // no file: the copy of the tail.
     std::unique_ptr<TZVStream> written_;
+    // In place in a file: the journal holding the copy of the tail.
+    std::unique_ptr<TZVUpdateJournal> journal_;
     std::string writtenName_;
     // Beside: the file the archive's name leads to, which is replaced.
     std::string archivePath_;

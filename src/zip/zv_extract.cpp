@@ -491,20 +491,14 @@ void TZVBaseArchiver::TestEntry(int32_t index)
 {
     if (dirManager_->Items.Ref(index).IsDirectory())
         return;
-    std::string name = CreateUniqueTempFile(TempDir, "FC");
-    if (name.empty())
+    std::unique_ptr<TZVFileStream> file;
+    try {
+        file = GetTempFile();
+    } catch (const EZVStreamError&) {
         throw EZVException(19, this,
                            IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir) + "FC");
-    std::exception_ptr failure;
-    try {
-        TZVFileStream file(name, fmCreate);
-        ExtractEntryToStream(index, file);
-    } catch (...) {
-        failure = std::current_exception();
     }
-    ::unlink(name.c_str());
-    if (failure)
-        std::rethrow_exception(failure);
+    ExtractEntryToStream(index, *file);
 }
 
 void TZVBaseArchiver::ExtractEntryToStream(int32_t index, TZVStream& target)

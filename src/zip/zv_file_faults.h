@@ -3,8 +3,9 @@
 // while a TZVFileFaults object lives, every file stream of its thread asks
 // it before each change it makes to a file, and a change it refuses fails
 // as the system's call would (a full disk, a folder that takes no new file,
-// a device that cannot flush). No program installs one; without it every
-// change goes straight to the system.
+// a device that cannot flush); it may also say how much room a folder has.
+// No program installs one; without it every change goes straight to the
+// system.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,10 @@ namespace zv {
 struct TZVFileChange {
     enum Kind { Create, Write, Resize, Flush, Rename };
     Kind kind;
-    const std::string& file; // the file changed (its name before a rename)
+    // The file changed (its name before a rename); Create: the name asked
+    // for, a unique name's "XXXXXX" still in it; Flush: also a folder (with a
+    // trailing "/"), whose new and removed names are made to last.
+    const std::string& file;
     int64_t size;            // its size before the change
     int64_t position = 0;    // Write: where the bytes go; Resize: the new size
     size_t count = 0;        // Write: the bytes to write
@@ -33,6 +37,9 @@ public:
     // A refused write first puts `written` of its bytes (0 unless set), as a
     // disk that fills up within a write does.
     virtual int Check(const TZVFileChange& change, size_t& written) = 0;
+
+    // The bytes free in the folder, or -1 to ask the system.
+    virtual int64_t FreeSpace(const std::string& /*folder*/) { return -1; }
 
     // The one of this thread created last and still alive, or null.
     static TZVFileFaults* Installed();

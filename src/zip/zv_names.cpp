@@ -472,17 +472,6 @@ std::string SystemTempDir()
     return IncludeSlash(dir.empty() ? "/tmp" : dir);
 }
 
-std::string CreateUniqueTempFile(const std::string& folder, const std::string& prefix)
-{
-    std::string pattern =
-        IncludeSlash(folder.empty() ? SystemTempDir() : folder) + prefix + "XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return "";
-    ::close(fd);
-    return pattern;
-}
-
 uint32_t UnixToDosDateTime(int64_t unixTime)
 {
     std::time_t t = static_cast<std::time_t>(unixTime);

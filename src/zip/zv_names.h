@@ -120,9 +120,6 @@ std::string ExtractedPlaceOf(const std::string& name);
 // The system's temporary folder with a trailing "/".
 std::string SystemTempDir();
 
-// A new, unique, empty file "<prefix>XXXXXX" in the folder; "" on failure.
-std::string CreateUniqueTempFile(const std::string& folder, const std::string& prefix);
-
 // MS-DOS date (high 16 bits) and time (low 16 bits) of a Unix time and back.
 uint32_t UnixToDosDateTime(int64_t unixTime);
 int64_t DosDateTimeToUnix(uint32_t dosDateTime);

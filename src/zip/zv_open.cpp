@@ -9,6 +9,7 @@
 #include "zip/zv_archiver.h"
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_masks.h"
+#include "zip/zv_update_journal.h"
 
 namespace zv {
 
@@ -108,6 +109,8 @@ void TZVBaseArchiver::OpenZipStream(TZVStream& stream)
     spanningMode_ = TZVSpanningMode::smNone;
     currentVolume_.MakeUndetermined();
     try {
+        if (const auto* file = dynamic_cast<const TZVFileStream*>(&stream))
+            UndoInterruptedUpdate(*this, file->FileName());
         dirManager_ = std::make_unique<TZVDirManager>(*this, false);
         int64_t position = 0;
         bool found;
@@ -142,6 +145,7 @@ void TZVBaseArchiver::OpenArchive()
         } else {
             spanningMode_ = TZVSpanningMode::smNone;
             currentVolume_.MakeUndetermined();
+            UndoInterruptedUpdate(*this, ExistingName(FileName));
             if (HasExeExtension(FileName))
                 OpenExeArchive();
             else

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,6 +95,11 @@ int InjectedFailure(const TZVFileChange& change, size_t& written)
     return faults ? faults->Check(change, written) : 0;
 }
 
+std::string CreateFailure(const std::string& fileName, int error)
+{
+    return "Cannot create file \"" + fileName + "\". " + std::strerror(error);
+}
+
 } // namespace
 
 TZVFileStream::TZVFileStream(const std::string& fileName, TZVFileMode mode) : fileName_(fileName)
@@ -126,6 +134,62 @@ bool TZVFileStream::CanOpen(const std::string& fileName, TZVFileMode mode)
         return false;
     ::close(fd);
     return true;
+}
+
+std::unique_ptr<TZVFileStream> TZVFileStream::CreateUnique(const std::string& folder,
+                                                           const std::string& prefix)
+{
+    std::string name = folder + prefix + "XXXXXX";
+    size_t ignored = 0;
+    int error = InjectedFailure({TZVFileChange::Create, name, 0}, ignored);
+    const int fd = error == 0 ? ::mkostemp(name.data(), O_CLOEXEC) : -1;
+    if (fd < 0) {
+        error = error != 0 ? error : errno;
+        throw EZVStreamError(CreateFailure(name, error), error);
+    }
+    return std::unique_ptr<TZVFileStream>(new TZVFileStream(name, TOpened{fd}));
+}
+
+std::unique_ptr<TZVFileStream> TZVFileStream::CreateNew(const std::string& fileName)
+{
+    size_t ignored = 0;
+    int error = InjectedFailure({TZVFileChange::Create, fileName, 0}, ignored);
+    const int fd = error == 0 ? ::open(fileName.c_str(),
+                                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
+                              : -1;
+    if (fd < 0) {
+        error = error != 0 ? error : errno;
+        throw EZVStreamError(CreateFailure(fileName, error), error);
+    }
+    return std::unique_ptr<TZVFileStream>(new TZVFileStream(fileName, TOpened{fd}));
+}
+
+bool TZVFileStream::Lock()
+{
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd_, &opened) == 0 && ::lstat(fileName_.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+void TZVFileStream::Unlock()
+{
+    ::flock(fd_, LOCK_UN);
+}
+
+std::unique_ptr<TZVFileStream> TZVFileStream::OpenLeftOver(const std::string& fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    std::unique_ptr<TZVFileStream> file(new TZVFileStream(fileName, TOpened{fd}));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !file->Lock())
+        return nullptr;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file;
 }
 
 size_t TZVFileStream::Read(void* buffer, size_t count)
@@ -232,6 +296,33 @@ void TZVFileStream::RenameTo(const std::string& newName)
                              error);
     }
     fileName_ = newName;
+}
+
+int FlushFolder(const std::string& folder)
+{
+    size_t ignored = 0;
+    int error = InjectedFailure({TZVFileChange::Flush, folder, 0}, ignored);
+    if (error != 0)
+        return error;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    if (::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
+int64_t FreeSpaceIn(const std::string& folder)
+{
+    TZVFileFaults* faults = TZVFileFaults::Installed();
+    const int64_t injected = faults ? faults->FreeSpace(folder) : -1;
+    if (injected >= 0)
+        return injected;
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0)
+        return -1;
+    return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
 }
 
 size_t TZVMemoryStream::Read(void* buffer, size_t count)

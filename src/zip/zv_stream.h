@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -93,12 +94,50 @@ public:
     // Whether the file can be opened with that mode (the trial handle is closed).
     static bool CanOpen(const std::string& fileName, TZVFileMode mode);
 
+    // A new, empty file made by this call alone, never a file or a link
+    // that was there, and kept open for reading and writing: of a unique
+    // name "<folder><prefix>XXXXXX", or of the name given. Raises
+    // EZVStreamError with the system's errno (EEXIST: a file of the name
+    // given is there) when it cannot be made.
+    static std::unique_ptr<TZVFileStream> CreateUnique(const std::string& folder,
+                                                       const std::string& prefix);
+    static std::unique_ptr<TZVFileStream> CreateNew(const std::string& fileName);
+
+    // A writer holds a lock on the file it works on, taken with Lock(),
+    // until it has given the file its final name or removed it, so that a
+    // file left by a writer that died can be told from one still at work.
+    // Lock answers false when another stream holds the lock or the file no
+    // longer has its name.
+    bool Lock();
+    void Unlock();
+    // The regular file of that name (no link), opened for reading and
+    // writing with its lock taken: one no writer works on any more. Null
+    // when there is none or its writer still holds it.
+    static std::unique_ptr<TZVFileStream> OpenLeftOver(const std::string& fileName);
+
 private:
+    // Takes over a handle opened here.
+    struct TOpened {
+        int fd;
+    };
+    TZVFileStream(std::string fileName, TOpened opened)
+        : fileName_(std::move(fileName)), fd_(opened.fd)
+    {
+    }
+
     std::string fileName_;
     int fd_ = -1;
     int64_t position_ = 0;
     int lastError_ = 0; // errno of the last failed change
 };
+
+// Makes the names made and removed in the folder last through a system
+// crash; answers 0, or the system's errno when that failed.
+int FlushFolder(const std::string& folder);
+
+// The bytes free for this process in the folder's file system; -1 when the
+// system does not say.
+int64_t FreeSpaceIn(const std::string& folder);
 
 class TZVMemoryStream : public TZVStream {
 public:

@@ -243,9 +243,12 @@ void TZVBaseArchiver::CheckNameFieldLength(const TDirItem& item) const
         throw EZVException(kErrEntryNameTooLong, this, QuotedNameStart(item.Name, fieldSize));
 }
 
-std::string TZVBaseArchiver::GetTempFile() const
+std::unique_ptr<TZVFileStream> TZVBaseArchiver::GetTempFile() const
 {
-    return CreateUniqueTempFile(TempDir, "FC");
+    auto file = TZVFileStream::CreateUnique(
+        IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir), "FC");
+    ::unlink(file->FileName().c_str());
+    return file;
 }
 
 void TZVBaseArchiver::CreateArchive()
@@ -935,20 +938,9 @@ bool TZVBaseArchiver::AddEntry(int32_t index)
         throw EZVException(kErrFolderNameForData, this, item.Name);
     bool multi = IsMultiVolume();
     std::unique_ptr<TZVFileStream> temp;
-    struct RemoveTemp {
-        std::string name;
-        ~RemoveTemp()
-        {
-            if (!name.empty())
-                ::unlink(name.c_str());
-        }
-    } removeTemp;
     TZVStream* out = &Stream();
     if (multi) {
-        removeTemp.name = GetTempFile();
-        if (removeTemp.name.empty())
-            throw EZVException(19, this, "FC");
-        temp = std::make_unique<TZVFileStream>(removeTemp.name, fmCreate);
+        temp = GetTempFile();
         out = temp.get();
     }
 

@@ -1,14 +1,18 @@
 // A commit that fails, at whatever point and for whatever reason (a write,
 // a flush, a rename or a new file refused, a folder that fills up), leaves
 // the archive byte for byte as it was, or wholly updated, or, where neither
-// could be written, restorable from the file its error names. Each change a
-// commit makes to a file is made to fail in turn through the file streams'
-// test seam.
+// could be written, put back by its next open from the journal its error
+// names. Each change a commit makes to a file is made to fail in turn
+// through the file streams' test seam.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "commit_fixtures.h"
 #include "test_support.h"
 #include "zip/zip_vault.h"
 #include "zip/zv_file_faults.h"
@@ -26,11 +31,6 @@ using namespace ziptest;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsBelow(const std::string& file, const std::string& folder)
-{
-    return !folder.empty() && file.rfind(folder, 0) == 0;
-}
 
 // The file system as a commit meets it: the change numbered `failAt`
 // (counted from 1 over the changes of files below `counted`, or of every
@@ -47,6 +47,10 @@ public:
     std::string refusing;
     std::string full;
     int64_t room = 0;
+    // The bytes free every folder says it has (-1: as the system says).
+    int64_t freeSpace = -1;
+
+    int64_t FreeSpace(const std::string&) override { return freeSpace; }
 
     int Check(const TZVFileChange& change, size_t& written) override
     {
@@ -104,58 +108,6 @@ const EntryList kStartEntries{{"a.bin", Noise(60000, 1)},
                               {"dir/", ""},
                               {"c.bin", Noise(30000, 3)}};
 
-// An archive of kStartEntries written by the component, behind a stub of
-// `stubSize` bytes when that is not 0.
-std::string StartArchive(const vxtest::TempDir& dir, size_t stubSize)
-{
-    const std::string file = dir.file("start.zip");
-    TZipVault vault;
-    vault.FileName = file;
-    if (stubSize > 0) {
-        WriteFile(dir.file("stub.exe"), "MZ" + Noise(stubSize - 2, 7));
-        vault.SFXStub = dir.file("stub.exe");
-    }
-    vault.OpenZipMode(fmCreate);
-    vault.BeginUpdate();
-    for (const auto& [name, data] : kStartEntries)
-        vault.AddFromBuffer(name, data);
-    vault.EndUpdate();
-    vault.CloseZip();
-    const std::string bytes = ReadFile(file);
-    fs::remove(file);
-    fs::remove(dir.file("stub.exe"));
-    return bytes;
-}
-
-EntryList Without(EntryList entries, const std::string& name)
-{
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const auto& entry) { return entry.first == name; }),
-                  entries.end());
-    return entries;
-}
-
-EntryList Replaced(EntryList entries, const std::string& name, const std::string& newName,
-                   const std::string& data)
-{
-    for (auto& entry : entries)
-        if (entry.first == name)
-            entry = {newName, data};
-    return entries;
-}
-
-EntryList With(EntryList entries, const std::string& name, const std::string& data)
-{
-    entries.emplace_back(name, data);
-    return entries;
-}
-
-struct Update {
-    const char* label;
-    std::function<void(TZipVault& vault)> change;
-    EntryList expected;
-};
-
 // Delete, rename, add, replace and all four at once; the delete of the
 // first entry rewrites all the others.
 std::vector<Update> Updates()
@@ -185,72 +137,6 @@ std::vector<Update> Updates()
     };
 }
 
-// Where the archive is written from: its own file (written anew beside it),
-// a file stream of the caller's (changed in place, its tail kept in
-// TempDir), or its own file in a folder that takes no new file (changed in
-// place too).
-enum class Place { OwnFile, CallerStream, FolderWithoutNewFiles };
-
-const std::pair<Place, const char*> kPlaces[] = {
-    {Place::OwnFile, "its own file"},
-    {Place::CallerStream, "a caller's file stream"},
-    {Place::FolderWithoutNewFiles, "its own file in a folder that takes no new file"},
-};
-
-// One archive at its place, opened.
-class OpenArchive {
-public:
-    OpenArchive(Place place, const std::string& file, const std::string& tempDir)
-    {
-        vault.TempDir = tempDir;
-        if (place == Place::CallerStream) {
-            stream_ = std::make_unique<TZVFileStream>(file, fmOpenReadWrite);
-            vault.OpenZipStream(*stream_);
-        } else {
-            vault.FileName = file;
-            vault.OpenZip();
-        }
-    }
-    ~OpenArchive() { vault.CloseZip(); }
-    OpenArchive(const OpenArchive&) = delete;
-    OpenArchive& operator=(const OpenArchive&) = delete;
-
-    TZipVault vault;
-
-private:
-    std::unique_ptr<TZVFileStream> stream_;
-};
-
-// The files in a folder.
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files.push_back(entry.path().filename().string());
-    return files;
-}
-
-// Puts the archive back from an error that says where its bytes are: the
-// number after "from offset " and the file in quotes after " on are in ".
-bool RestoreFrom(const std::string& message, const std::string& archive)
-{
-    const std::string offsetMark = "from offset ";
-    const std::string fileMark = " on are in \"";
-    const size_t offsetAt = message.find(offsetMark);
-    const size_t fileAt = message.find(fileMark);
-    if (offsetAt == std::string::npos || fileAt == std::string::npos)
-        return false;
-    const auto offset =
-        static_cast<size_t>(std::stoll(message.substr(offsetAt + offsetMark.size())));
-    const size_t nameStart = fileAt + fileMark.size();
-    const std::string copy = message.substr(nameStart, message.find('"', nameStart) - nameStart);
-    if (!fs::exists(copy))
-        return false;
-    WriteFile(archive, ReadFile(archive).substr(0, offset) + ReadFile(copy));
-    fs::remove(copy);
-    return true;
-}
-
 // What one commit made under faults.
 struct Outcome {
     bool struck = false; // a fault struck the commit
@@ -263,8 +149,9 @@ struct Outcome {
 // Makes the update at its place with the faults `faults` sets up, which
 // strike the commit only. Checks what it left against the archive before
 // and the update: byte for byte as it was, with the archiver going on with
-// it and making the update once the faults are gone; or wholly updated; or
-// restorable from the file the error names. Nothing else is left behind.
+// it and making the update once the faults are gone; or wholly updated; or,
+// where the archive could not be put back, put back by the next open from
+// the journal the error names. Nothing else is left behind.
 Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place place,
                     const std::string& archive, const std::string& before,
                     const std::string& tempDir, const Update& update)
@@ -297,8 +184,10 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
                     << Output("unzip -t " + Quote(archive) + " 2>&1");
             }
         } else if (outcome.code == kErrArchiveNotRestored) {
-            EXPECT_TRUE(RestoreFrom(outcome.raised, archive)) << outcome.raised;
-            EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
+            // Named by the error, the journal of the update is left for the
+            // next open of the archive.
+            EXPECT_NE(outcome.raised.find(" on are in \"" + tempDir), std::string::npos)
+                << outcome.raised;
         } else {
             // Told why, with the file that failed, and nothing changed.
             EXPECT_EQ(outcome.code, kErrArchiveWriteFailed) << outcome.raised;
@@ -313,24 +202,15 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
             EXPECT_EQ(ListDigest(EntriesIn(open.vault)), ListDigest(update.expected));
         }
     }
+    if (outcome.code == kErrArchiveNotRestored) {
+        OpenArchive next(place, archive, tempDir);
+        EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
+    }
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{fs::path(archive).filename().string()})
         << outcome.raised;
     EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{}) << outcome.raised;
     return outcome;
 }
-
-// A folder for the archive "x.zip" and a temporary folder beside it.
-struct Folders {
-    Folders()
-    {
-        fs::create_directories(tempDir);
-        fs::create_directories(archiveFolder);
-    }
-    vxtest::TempDir dir;
-    const std::string tempDir = dir.file("temp/");
-    const std::string archiveFolder = dir.file("archive/");
-    const std::string archive = archiveFolder + "x.zip";
-};
 
 // The archives every test here changes: plain, and behind a stub.
 const std::pair<size_t, const char*> kStubs[] = {{0, "plain"}, {1500, "behind a stub"}};
@@ -347,7 +227,7 @@ TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpd
     const Folders f;
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
-        const std::string before = StartArchive(f.dir, stubSize);
+        const std::string before = ArchiveOf(f.dir, kStartEntries, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
             for (const Update& update : Updates()) {
@@ -388,7 +268,7 @@ TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
                                                         {false, "the temporary folder full"}};
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
-        const std::string before = StartArchive(f.dir, stubSize);
+        const std::string before = ArchiveOf(f.dir, kStartEntries, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
             for (const auto& [archiveFolder, fullLabel] : fullFolders) {
@@ -585,7 +465,7 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
         {"the temporary folder full", Place::OwnFile, false, 0, ""},
         {"the archive's folder with 1 MB free", Place::OwnFile, true, 1 << 20, "archive/.x.zip."},
         {"in a caller's stream, the temporary folder full", Place::CallerStream, false, 0,
-         "temp/FC"},
+         "temp/zv-undo-"},
     };
     const Folders f;
     EntryList entries;
@@ -665,7 +545,7 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
     };
     vxtest::TempDir dir;
     const std::string archive = dir.file("x.zip");
-    const std::string before = StartArchive(dir, 0);
+    const std::string before = ArchiveOf(dir, kStartEntries, 0);
     for (const bool atClose : {false, true}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.label) +
@@ -720,42 +600,109 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
     }
 }
 
-// An archive written anew beside itself keeps what its file was: its
-// permissions (a self-extracting archive stays executable) and the link a
-// caller opened it through, the file the link leads to being updated.
-TEST(ZipCommitFaults, AnArchiveWrittenAnewKeepsItsPermissionsAndTheLinkToIt)
+// An updated archive keeps what its file was: its permissions (a
+// self-extracting archive stays executable), the link a caller opened it
+// through (the file the link leads to being updated), its other names, each
+// of which shows the update, and its owner and group. Where a new file
+// beside it could not be all that (a second name, an owner the user cannot
+// give a file, a sticky folder that refuses the rename over another's file,
+// less room than a whole copy), its own file is updated in place. The rows
+// of another user's update run as "nobody" where the tests run as root.
+TEST(ZipCommitFaults, AnUpdatedArchiveKeepsWhatItsFileWas)
 {
     struct Row {
         const char* label;
         fs::perms permissions;
         bool throughLink;
+        bool secondName;    // a hard link "other.exe" to the archive
+        bool byAnotherUser; // the archive of another owner and the group of the updater
+        fs::perms folderPermissions;
+        int64_t freeSpace; // the bytes the folder says it has; -1: as the system says
+        bool sameFile;     // the archive's own file is updated in place
     };
+    constexpr uid_t kOwner = 4242;
+    constexpr uid_t kUpdater = 65534;
+    const auto shared = fs::perms(0777);
+    const auto sticky = fs::perms(01777);
     const Row rows[] = {
-        {"executable", fs::perms(0755), false},
-        {"readable by its owner only", fs::perms(0600), false},
-        {"opened through a link", fs::perms(0640), true},
+        {"executable", fs::perms(0755), false, false, false, shared, -1, false},
+        {"readable by its owner only", fs::perms(0600), false, false, false, shared, -1, false},
+        {"opened through a link", fs::perms(0640), true, false, false, shared, -1, false},
+        {"with a second name", fs::perms(0644), false, true, false, shared, -1, true},
+        {"of another owner, writable by the updater's group", fs::perms(0664), false, false, true,
+         shared, -1, true},
+        {"of another owner, in a sticky folder", fs::perms(0666), false, false, true, sticky, -1,
+         true},
+        {"in a folder with less room than a whole copy", fs::perms(0644), false, false, false,
+         shared, 10000, true},
     };
     vxtest::TempDir dir;
-    const std::string before = StartArchive(dir, 1500);
-    const std::string archive = dir.file("x.exe");
-    const std::string link = dir.file("link.exe");
+    fs::permissions(dir.path(), fs::perms(0755));
+    const std::string before = ArchiveOf(dir, kStartEntries, 1500);
+    const std::string folder = dir.file("shared/");
+    const std::string tempDir = dir.file("temp/");
+    const std::string archive = folder + "x.exe";
+    const std::string link = folder + "link.exe";
+    const std::string other = folder + "other.exe";
+    fs::create_directories(tempDir);
+    fs::permissions(tempDir, shared);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        fs::remove(link);
+        if (row.byAnotherUser && ::geteuid() != 0) {
+            std::printf("Left out, as only root can update as another user: %s\n", row.label);
+            continue;
+        }
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::permissions(folder, row.folderPermissions);
         WriteFile(archive, before);
         fs::permissions(archive, row.permissions);
+        if (row.byAnotherUser) {
+            ASSERT_EQ(::chown(archive.c_str(), kOwner, kUpdater), 0);
+        }
         if (row.throughLink)
             fs::create_symlink(archive, link);
-        {
+        if (row.secondName)
+            fs::create_hard_link(archive, other);
+        struct stat old {};
+        ASSERT_EQ(::stat(archive.c_str(), &old), 0);
+        const auto update = [&] {
             TZipVault vault;
             vault.FileName = row.throughLink ? link : archive;
+            vault.TempDir = tempDir;
             vault.OpenZip();
+            FaultyFileSystem fileSystem;
+            fileSystem.freeSpace = row.freeSpace;
             vault.DeleteFiles("b.txt");
             vault.CloseZip();
+            return 0;
+        };
+        if (row.byAnotherUser) {
+            EXPECT_EQ(InChildProcess(
+                          [&] {
+                              if (::setgid(kUpdater) != 0 || ::setuid(kUpdater) != 0)
+                                  return 2;
+                              return update();
+                          },
+                          1),
+                      0);
+        } else {
+            update();
         }
+        struct stat now {};
+        ASSERT_EQ(::stat(archive.c_str(), &now), 0);
         EXPECT_EQ(fs::status(archive).permissions(), row.permissions);
+        EXPECT_EQ(now.st_uid, old.st_uid);
+        EXPECT_EQ(now.st_gid, old.st_gid);
+        if (row.sameFile) {
+            EXPECT_EQ(now.st_ino, old.st_ino);
+        }
         EXPECT_EQ(fs::is_symlink(link), row.throughLink);
         EXPECT_EQ(ListDigest(EntryListOf(archive)), ListDigest(Without(kStartEntries, "b.txt")));
         EXPECT_EQ(ReadFile(archive).substr(0, 1500), before.substr(0, 1500));
+        if (row.secondName) {
+            EXPECT_TRUE(ReadFile(other) == ReadFile(archive));
+        }
+        EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{});
     }
 }

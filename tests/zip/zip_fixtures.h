@@ -30,6 +30,8 @@ std::map<std::string, std::string> Digest(const std::map<std::string, std::strin
 
 void WriteFile(const std::string& path, const std::string& contents);
 std::string ReadFile(const std::string& path);
+// The names of the files in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
 // The access modes (O_RDONLY, O_RDWR...) of this process's open descriptors
 // on `path`.
 std::vector<int> AccessModesOn(const std::string& path);

@@ -1,0 +1,76 @@
+#pragma once
+// Helpers of the tests of commits: where an archive is changed (its own
+// file, a caller's file stream, a folder that takes no new file), the
+// archive opened there, and updates with the entries each must leave.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "test_support.h"
+#include "zip/zip_vault.h"
+#include "zip_fixtures.h"
+
+namespace ziptest {
+
+// Whether `file` lies below `folder` ("" holds nothing).
+bool IsBelow(const std::string& file, const std::string& folder);
+
+EntryList Without(EntryList entries, const std::string& name);
+EntryList Replaced(EntryList entries, const std::string& name, const std::string& newName,
+                   const std::string& data);
+EntryList With(EntryList entries, const std::string& name, const std::string& data);
+
+struct Update {
+    const char* label;
+    std::function<void(zv::TZipVault& vault)> change;
+    EntryList expected;
+};
+
+// An archive of the entries written by the component, behind a stub of
+// `stubSize` bytes when that is not 0; made in `dir` and removed from it.
+std::string ArchiveOf(const vxtest::TempDir& dir, const EntryList& entries, size_t stubSize = 0);
+
+// Where the archive is written from: its own file (written anew beside it),
+// a file stream of the caller's (changed in place, its tail kept in
+// TempDir), or its own file in a folder that takes no new file (changed in
+// place too).
+enum class Place { OwnFile, CallerStream, FolderWithoutNewFiles };
+
+inline const std::pair<Place, const char*> kPlaces[] = {
+    {Place::OwnFile, "its own file"},
+    {Place::CallerStream, "a caller's file stream"},
+    {Place::FolderWithoutNewFiles, "its own file in a folder that takes no new file"},
+};
+
+// One archive at its place, opened.
+class OpenArchive {
+public:
+    OpenArchive(Place place, const std::string& file, const std::string& tempDir);
+    ~OpenArchive();
+    OpenArchive(const OpenArchive&) = delete;
+    OpenArchive& operator=(const OpenArchive&) = delete;
+
+    zv::TZipVault vault;
+
+private:
+    std::unique_ptr<zv::TZVFileStream> stream_;
+};
+
+// Runs `work` in a child process, which ends with the code `work` answers
+// (`raised` when it raises) without any clean-up; answers that code, or -1
+// when the child ended otherwise.
+int InChildProcess(const std::function<int()>& work, int raised);
+
+// A folder for the archive "x.zip" and a temporary folder beside it.
+struct Folders {
+    Folders();
+    vxtest::TempDir dir;
+    const std::string tempDir = dir.file("temp/");
+    const std::string archiveFolder = dir.file("archive/");
+    const std::string archive = archiveFolder + "x.zip";
+};
+
+} // namespace ziptest

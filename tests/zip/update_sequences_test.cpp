@@ -8,14 +8,15 @@
 //
 // The test's own model says what each call must do: which change is
 // refused and with which error, what each archiver reads, that a read
-// leaves the file byte for byte, and that an archiver whose directory was
-// read before another archiver's commit is refused, never committing over
-// that commit. After each commit and close the file holds the model's
-// entries for a fresh archiver and for the system's unzip (its test, the
-// names it lists and the bytes it extracts with -p, once for the whole
-// archive), and after each commit also after each kind of repair, with an
-// add behind it walked from the front. When a sequence ends nothing but
-// the archive is left in its folder.
+// leaves the file byte for byte, that an update is refused while the other
+// archiver's update holds the archive, and that one begun on an archive the
+// other archiver committed since this one read it is refused, never
+// committing over that commit. After each commit and close nothing lies
+// beside the archive, and it holds the model's entries for a fresh
+// archiver and for the system's unzip (its test, the names it lists and
+// the bytes it extracts with -p, once for the whole archive); after each
+// commit also after each kind of repair, with an add behind it walked from
+// the front.
 //
 // 40 sequences from seed 9300 run by default; VX_ZIP_SEQUENCE_SEED and
 // VX_ZIP_SEQUENCES choose others (VX_ZIP_SEQUENCES=3000 searches long).
@@ -367,17 +368,6 @@ void CheckWithUnzip(const std::string& archive, const EntryList& model)
     EXPECT_TRUE(extracted == bytes) << "unzip -p extracts other bytes";
 }
 
-// The files in the archive's folder beside it.
-std::vector<std::string> FilesBeside(const std::string& archive)
-{
-    std::vector<std::string> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(archive).parent_path()))
-        if (entry.path() != archive)
-            files.push_back(entry.path().filename().string());
-    return files;
-}
-
 // One archiver on the archive file, and what the model says it holds.
 struct Archiver {
     std::string label;
@@ -446,15 +436,13 @@ public:
                               {1, &Life::Close}});
     }
 
-    // Closes the archivers still open, committing their updates; then the
-    // archive is alone in its folder.
+    // Closes the archivers still open, committing their updates.
     void End()
     {
         for (Archiver& archiver : archivers_)
             if (archiver.open)
                 Close(archiver);
-        EXPECT_TRUE(std::filesystem::exists(archive_)) << log_;
-        EXPECT_EQ(FilesBeside(archive_), std::vector<std::string>{}) << log_;
+        CheckFile(false);
     }
 
     const std::string& Log() const { return log_; }
@@ -696,13 +684,16 @@ private:
         EXPECT_TRUE(ReadFile(archive_) == before) << "the read changed the archive file";
     }
 
-    // The file holds the model's entries for a fresh archiver and for the
-    // system's unzip, and after each kind of repair when `repairs`; unless
-    // a new archive is still being made, or the bytes are those already
-    // checked.
+    // Nothing lies beside the archive, and it holds the model's entries for
+    // a fresh archiver and for the system's unzip, and after each kind of
+    // repair when `repairs`; unless a new archive is still being made, or
+    // the bytes are those already checked.
     void CheckFile(bool repairs)
     {
-        if (AnyUnwritten() || !exists_)
+        const std::filesystem::path path(archive_);
+        EXPECT_EQ(FilesIn(path.parent_path().string()),
+                  std::vector<std::string>{path.filename().string()});
+        if (AnyUnwritten())
             return;
         const std::string bytes = ReadFile(archive_);
         if (bytes == checked_)

@@ -580,14 +580,18 @@ private:
         archiver.pending = archiver.view;
     }
 
+    // One to three changes of the update, each made or refused as the
+    // model says.
     void Operate(Archiver& archiver)
     {
-        const Change change = RandomChange(archiver.pending);
-        const int32_t expected = Apply(archiver.pending, change);
-        const CallResult result = ResultOf([&] { Make(archiver.vault, change); });
-        Note(archiver, Describe(change) + Refusal(result));
-        EXPECT_EQ(result.error, expected) << result.message;
-        EXPECT_EQ(Names(archiver.vault), Names(archiver.pending)) << log_;
+        for (uint32_t count = 1 + Pick(3); count > 0; --count) {
+            const Change change = RandomChange(archiver.pending);
+            const int32_t expected = Apply(archiver.pending, change);
+            const CallResult result = ResultOf([&] { Make(archiver.vault, change); });
+            Note(archiver, Describe(change) + Refusal(result));
+            EXPECT_EQ(result.error, expected) << result.message;
+            EXPECT_EQ(Names(archiver.vault), Names(archiver.pending)) << log_;
+        }
     }
 
     void EndUpdate(Archiver& archiver)

@@ -7,7 +7,12 @@
 // it in file order, all its pixels (transparency and disposal are left
 // out), as bare RGB bytes row by row. The last line printed is
 // "frames=N pixels=P seconds=S" (S covers reading, decoding, drawing and
-// writing).
+// writing). Damage the decoder read around (a file cut short, too few or
+// too many pixels, codes past the LZW table, colour indexes past the colour
+// table, a frame outside the screen, an unknown block) is printed before it
+// as one "warning: " line each on the error output; what could be read is
+// drawn all the same. The status is 0 unless the picture cannot be read or
+// written, or it holds no frame.
 
 #include <algorithm>
 #include <array>
@@ -248,8 +253,10 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> warnings;
     try {
         vxgif::TGIFImage image;
+        image.OnGIFWarning = vxgif::CollectWarnings(warnings);
         long long frames = 0, pixels = 0;
         bool written;
         if (mode == "decode") {
@@ -270,10 +277,13 @@ int main(int argc, char** argv)
         }
         double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (const std::string& warning : warnings)
+            std::fprintf(stderr, "warning: %s\n", warning.c_str());
         std::printf("frames=%lld pixels=%lld seconds=%.6f\n", frames, pixels, seconds);
+        // A file without a frame has nothing to show.
+        return frames > 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vx-gif: %s: %s\n", argv[2], e.what());
         return 1;
     }
-    return 0;
 }

@@ -1,9 +1,13 @@
 #include "test_support.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QThread>
 #include <QWidget>
 
@@ -41,6 +45,29 @@ std::string RenderToPng(QWidget& widget, const std::string& name)
     std::string path = "screens/" + name + ".png";
     widget.grab().save(QString::fromStdString(path));
     return path;
+}
+
+std::string RenderScreenToPng(const QRect& area, std::initializer_list<QWidget*> windows,
+                              const std::string& name)
+{
+    QImage screen(area.size(), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter painter(&screen);
+    for (QWidget* window : windows)
+        painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), window->grab());
+    painter.end();
+    QDir().mkpath("screens");
+    std::string path = "screens/" + name + ".png";
+    screen.save(QString::fromStdString(path));
+    return path;
+}
+
+QWidget* ShownToolTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            return window;
+    return nullptr;
 }
 
 void WriteTextFile(const std::string& path, const std::string& contents)

@@ -2,8 +2,10 @@
 // Small fixtures shared by the test programs.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+class QRect;
 class QWidget;
 
 namespace vxtest {
@@ -29,6 +31,14 @@ std::string SourceDir();
 // Renders a widget into a PNG below build/.../screens/ and returns its path,
 // so a person can look at what a screen shows.
 std::string RenderToPng(QWidget& widget, const std::string& name);
+// Renders the part of the screen `area` (global coordinates) with the
+// windows as they lie on it, the first behind the next, into a PNG there:
+// a box over the desktop, a tool tip over a page.
+std::string RenderScreenToPng(const QRect& area, std::initializer_list<QWidget*> windows,
+                              const std::string& name);
+
+// The tool tip showing now, or nothing.
+QWidget* ShownToolTip();
 
 // Processes the program's events until the condition holds or the time is
 // up; answers whether it held. Tests of timers wait with it instead of for a

@@ -211,6 +211,11 @@ std::span<const TControlSpec> DesktopLayout()
     return layout;
 }
 
+QRect OnScreen(const QWidget& control)
+{
+    return {control.mapToGlobal(QPoint(0, 0)), control.size()};
+}
+
 } // namespace
 
 TForm_main::TForm_main(TWorld& world) : TForm("Form_main", "Vexmora 3 Desktop"), world_(world)
@@ -385,11 +390,12 @@ TReportOnScreen TForm_main::ShowFinalReports()
     if (!con_report->isVisible())
         return {};
     // The headings run across the report above its columns.
-    const TRichEdit& rowLabels = *CompanyPages->Statistics->RichReport_text;
+    const TStatisticsPage& report = *CompanyPages->Statistics;
+    const TRichEdit& rowLabels = *report.RichReport_text;
     const QPoint origin = con_report->mapToGlobal(QPoint(0, 0));
     return {QRect(origin, con_report->size()),
-            QRect(origin, QSize(con_report->width(), rowLabels.y())),
-            QRect(rowLabels.mapToGlobal(QPoint(0, 0)), rowLabels.size())};
+            QRect(origin, QSize(con_report->width(), rowLabels.y())), OnScreen(rowLabels),
+            OnScreen(*report.lbl_cur_year_minus0).united(OnScreen(*report.Rich_cur_year_minus0))};
 }
 
 void TForm_main::PlayMusic(const std::string& fileName)

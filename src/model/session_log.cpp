@@ -276,6 +276,12 @@ void LogWrite(const std::string& text, int kind, int style)
     ProgramLog().Write(text, kind, style);
 }
 
+void LogPictureWarnings(const std::string& fileName, const std::vector<std::string>& warnings)
+{
+    for (const std::string& warning : warnings)
+        LogWrite("Warning: picture " + fileName + " is damaged: " + warning, SessionLog::KindArrow);
+}
+
 void LogVerbose(const TProgramRun& program, const std::string& text)
 {
     if (program.VerboseLog)

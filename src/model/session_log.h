@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct TProgramRun;
 
@@ -107,3 +108,6 @@ void LogWrite(const std::string& text, int kind = SessionLog::KindNormal,
 // switched on from the command line).
 void LogVerbose(const TProgramRun& program, const std::string& text);
 void LogTrimToMaxLines();
+// Writes a line for each warning a decoder gave about a damaged picture file
+// it read around: the picture is shown as far as it could be read.
+void LogPictureWarnings(const std::string& fileName, const std::vector<std::string>& warnings);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -89,7 +91,6 @@ std::string NameOf(const QWidget& widget)
         }
     return widget.metaObject()->className();
 }
-
 
 // A control a player can see and use: shown, enabled, of some size, and
 // reachable at the point (its visible centre when none is given). Returns
@@ -230,6 +231,21 @@ void AnswerModal(TForm& form)
         form.Close();
 }
 
+// The tool tip showing at the point, in front of every window, that a press
+// there would reach (and only close) instead of what lies beneath it.
+const QWidget* ToolTipTakingPressAt(const QPoint& global)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const QWindow* handle = window->windowHandle();
+        const bool letsPressThrough =
+            handle && handle->flags().testFlag(Qt::WindowTransparentForInput);
+        if (window->windowType() == Qt::ToolTip && window->isVisible() &&
+            window->geometry().contains(global) && !letsPressThrough)
+            return window;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The part of the control its parents and its window leave on screen, in
@@ -237,8 +253,7 @@ void AnswerModal(TForm& form)
 QRect ShownPart(const QWidget& control)
 {
     QRect shown = control.rect();
-    for (const QWidget* parent = control.parentWidget(); parent;
-         parent = parent->parentWidget()) {
+    for (const QWidget* parent = control.parentWidget(); parent; parent = parent->parentWidget()) {
         shown &= QRect(-control.mapTo(parent, QPoint(0, 0)), parent->size());
         if (parent->isWindow())
             break;
@@ -249,7 +264,7 @@ QRect ShownPart(const QWidget& control)
 // Why a player could not press the control at the point (in the control's
 // coordinates), or an empty text when a press there reaches it: it must
 // lie inside its window, no other control may cover the point, and no other
-// window may lie in front of it there.
+// window or tool tip may lie in front of it there.
 std::string PressObstacle(const QWidget& control, const QPoint& point)
 {
     if (!ShownPart(control).contains(point))
@@ -269,6 +284,10 @@ std::string PressObstacle(const QWidget& control, const QPoint& point)
         });
     if (front && front != window)
         return "lies behind the window " + FromQt(front->objectName());
+    if (const QWidget* tip = ToolTipTakingPressAt(window->mapToGlobal(inWindow))) {
+        const auto* label = qobject_cast<const QLabel*>(tip);
+        return "lies under the tool tip \"" + (label ? FromQt(label->text()) : "") + "\"";
+    }
     return {};
 }
 
@@ -454,8 +473,7 @@ bool ChooseInComboBox(TForm& form, const std::string& control, QComboBox& combo,
 }
 
 // Scrolls the list to the item and clicks it.
-bool ChooseInList(TForm& form, const std::string& control, QListWidget& list,
-                  QListWidgetItem& item)
+bool ChooseInList(TForm& form, const std::string& control, QListWidget& list, QListWidgetItem& item)
 {
     list.scrollToItem(&item);
     QWidget* viewport = list.viewport();
@@ -515,7 +533,9 @@ bool Check(TForm& form, const std::string& control, bool checked)
     const bool custom = !box && widget->property("checked").isValid();
     if (!custom && (!box || !box->isCheckable()))
         return Refuse(form, control, "be ticked", *widget);
-    const auto state = [&] { return box ? box->isChecked() : widget->property("checked").toBool(); };
+    const auto state = [&] {
+        return box ? box->isChecked() : widget->property("checked").toBool();
+    };
     // A press toggles a check box or radio button on its mark or its text
     // only; a custom-drawn box may say where a press toggles it.
     std::optional<QPoint> toggle = MarkOf(*widget);

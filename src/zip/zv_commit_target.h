@@ -9,8 +9,11 @@
 //   are removed first. Where the new file could not be what the old one is
 //   (a file of more than one name, an owner or permissions the new file
 //   cannot be given, a folder where the rename would be refused, less room
-//   than a whole copy needs), and where the folder takes no new file, the
-//   archive is changed in place instead;
+//   than the archive's size), and where the folder takes no new file, the
+//   archive is changed in place instead. A folder that fills up while the
+//   new archive is written refuses the update with the system's reason. A
+//   folder that cannot be flushed after the rename leaves the update made,
+//   with a warning that a system crash may bring the old archive back;
 // - an archive in memory is written into a new block that replaces it;
 // - an archive changed in place (its own file as above, or a stream of the
 //   caller's) has its tail, from the first byte the update rewrites, copied

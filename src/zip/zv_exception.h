@@ -73,7 +73,9 @@ constexpr int32_t kErrWriteThroughLink = 72;
 // when the update raises it.
 constexpr int32_t kErrArchiveWriteFailed = 73;
 // An update failed and the archive could not be put back either: the
-// message names the file that holds its bytes and where they belong.
+// message names the file that holds its bytes and where they belong. An
+// open raises it too where it cannot undo an update in place that its
+// program did not live to finish.
 constexpr int32_t kErrArchiveNotRestored = 74;
 // An update of an archive file that another writer changed since this
 // archiver read it (wrote it anew, renamed another file over its name, or

@@ -33,6 +33,15 @@ bool HasExeExtension(const std::string& fileName)
     return LocaleLowerText(ExtractFileExt(fileName)).find(".exe") != std::string::npos;
 }
 
+// Whether the name itself (not a link there) is the file.
+bool NameIsOf(const std::string& name, const TZVFileIdentity& file)
+{
+    struct stat there {};
+    return ::lstat(name.c_str(), &there) == 0 &&
+           file.SameFile(
+               {static_cast<uint64_t>(there.st_dev), static_cast<uint64_t>(there.st_ino)});
+}
+
 } // namespace
 
 void TZVBaseArchiver::OpenZip()
@@ -65,10 +74,7 @@ void TZVBaseArchiver::CreateNamedArchive()
     } catch (...) {
         // The file this call created is not left behind empty or half made;
         // what lay at the name before, or lies there now, is not this call's.
-        struct stat there {};
-        if (archiveAsRead_ && ::lstat(currentVolumeName_.c_str(), &there) == 0 &&
-            archiveAsRead_->Device == static_cast<uint64_t>(there.st_dev) &&
-            archiveAsRead_->Inode == static_cast<uint64_t>(there.st_ino))
+        if (archiveAsRead_ && NameIsOf(currentVolumeName_, *archiveAsRead_))
             ::unlink(currentVolumeName_.c_str());
         archiveAsRead_.reset();
         throw;

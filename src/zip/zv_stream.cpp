@@ -181,7 +181,7 @@ void TZVFileStream::Unlock()
 
 std::unique_ptr<TZVFileStream> TZVFileStream::OpenLeftOver(const std::string& fileName)
 {
-    const int fd = ::open(fileName.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     std::unique_ptr<TZVFileStream> file(new TZVFileStream(fileName, TOpened{fd}));

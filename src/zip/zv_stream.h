@@ -110,9 +110,9 @@ public:
     // longer has its name.
     bool Lock();
     void Unlock();
-    // The regular file of that name (no link), opened for reading and
-    // writing with its lock taken: one no writer works on any more. Null
-    // when there is none or its writer still holds it.
+    // The regular file of that name (no link), opened for reading with its
+    // lock taken: one no writer works on any more. Null when there is none
+    // or its writer still holds it.
     static std::unique_ptr<TZVFileStream> OpenLeftOver(const std::string& fileName);
 
 private:

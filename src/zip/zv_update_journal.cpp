@@ -176,7 +176,9 @@ TZVUpdateJournal::TZVUpdateJournal(TZVFileStream& archive, int64_t cut, const st
     try {
         file_ = TZVFileStream::CreateNew(name_);
     } catch (const EZVStreamError& failure) {
-        if (failure.Error() != EEXIST)
+        struct stat there {};
+        if (failure.Error() != EEXIST || ::lstat(name_.c_str(), &there) != 0 ||
+            !S_ISREG(there.st_mode))
             throw;
         throw EZVStreamError("Cannot create file \"" + name_ + "\": an update of \"" +
                                  archive.FileName() +
@@ -187,14 +189,14 @@ TZVUpdateJournal::TZVUpdateJournal(TZVFileStream& archive, int64_t cut, const st
     try {
         if (!file_->Lock())
             throw EZVStreamError("Cannot lock \"" + name_ + "\"");
-        Write(folder);
+        Write(folder, identity);
     } catch (...) {
         ::unlink(name_.c_str());
         throw;
     }
 }
 
-void TZVUpdateJournal::Write(const std::string& folder)
+void TZVUpdateJournal::Write(const std::string& folder, const struct stat& identity)
 {
     const int64_t copySize = size_ - cut_;
     archive_.Seek(cut_);
@@ -205,8 +207,6 @@ void TZVUpdateJournal::Write(const std::string& folder)
         throw EZVStreamError(file_->WriteFailure());
     TJournalRecord record{};
     std::memcpy(record.magic, kMagic, sizeof kMagic);
-    struct stat identity {};
-    ::fstat(archive_.Handle(), &identity);
     record.device = identity.st_dev;
     record.inode = identity.st_ino;
     record.cut = cut_;
@@ -232,10 +232,10 @@ std::string TZVUpdateJournal::Complete()
     if (!archive_.Flush())
         throw EZVStreamError(archive_.WriteFailure());
     file_->SetSize(0);
-    const std::string lasting = file_->Flush() ? "" : file_->WriteFailure();
+    const std::string notLasting = file_->Flush() ? "" : file_->WriteFailure();
     ::unlink(name_.c_str());
     file_.reset();
-    return lasting;
+    return notLasting;
 }
 
 void TZVUpdateJournal::Undo()

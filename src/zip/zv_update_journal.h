@@ -21,6 +21,8 @@
 // folder that a restart empties keeps it through a killed program, not
 // through a power cut.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,7 +60,7 @@ public:
     void Undo();
 
 private:
-    void Write(const std::string& folder);
+    void Write(const std::string& folder, const struct stat& identity);
 
     TZVFileStream& archive_;
     int64_t cut_;

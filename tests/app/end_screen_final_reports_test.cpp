@@ -1,7 +1,8 @@
 // "View Final annual reports" on the end screen of a game on the real
 // screens: the desktop shows its report in front of its pages, and the box
 // the player keeps open moves to the top edge of the screen, wholly on it
-// with its "Close", out of the report's way where the screen has room. Run
+// with its "Close", out of the report's way where the screen has room, else
+// clear of the report's current year, the column a player reads first. Run
 // with QT_QPA_PLATFORM=xcb under a window manager on a screen of 1280x1024,
 // the box is framed as the player sees it.
 
@@ -21,6 +22,7 @@
 #include "support/message_loop.h"
 #include "support/modal_answers.h"
 #include "support/screens_game.h"
+#include "uidriver/screen_driver.h"
 
 namespace {
 
@@ -30,6 +32,20 @@ protected:
     {
         const QWidget& widget = *vxtest::FindControlOf(form, control);
         return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+    }
+    // The desktop's report column of the current year, with its year above.
+    static QRect CurrentYearColumn()
+    {
+        return OnScreen(*Form_main, "lbl_cur_year_minus0")
+            .united(OnScreen(*Form_main, "Rich_cur_year_minus0"));
+    }
+    // "View Final annual reports", clicked as the window system shows the box,
+    // framed.
+    static bool ViewFinalReports(TForm& box)
+    {
+        if (QGuiApplication::platformName() != "offscreen")
+            vxtest::ProcessEventsUntil([&] { return box.frameGeometry() != box.geometry(); });
+        return vxtest::Click(box, "URLtransparantLabel1");
     }
 };
 
@@ -41,15 +57,12 @@ TEST_F(EndScreenFinalReports, TheBoxGoesToTheTopEdgeWhollyOnTheScreenWithTheRepo
     QRect box;
     QRect close;
     QRect report;
-    QRect rowLabels;
+    QRect currentYear;
     bool reportShown = false;
     bool reportInFront = false;
     vxtest::WhenModal([&](TForm& form) {
         ASSERT_EQ(&form, form_end_screen);
-        // A player clicks the box as the window system shows it, framed.
-        if (QGuiApplication::platformName() != "offscreen")
-            vxtest::ProcessEventsUntil([&] { return form.frameGeometry() != form.geometry(); });
-        ASSERT_TRUE(vxtest::Click(form, "URLtransparantLabel1"));
+        ASSERT_TRUE(ViewFinalReports(form));
         TForm& desktop = *Form_main;
         QWidget& shown = *vxtest::FindControlOf(desktop, "con_report");
         reportShown = shown.isVisible();
@@ -58,7 +71,7 @@ TEST_F(EndScreenFinalReports, TheBoxGoesToTheTopEdgeWhollyOnTheScreenWithTheRepo
         box = form.frameGeometry();
         close = OnScreen(form, "BMPButton4");
         report = OnScreen(desktop, "con_report");
-        rowLabels = OnScreen(desktop, "RichReport_text");
+        currentYear = CurrentYearColumn();
         vxtest::Click(form, "BMPButton4");
     });
     ASSERT_TRUE(vxtest::Click(*Form_main, "Close_Desktop"));
@@ -77,9 +90,46 @@ TEST_F(EndScreenFinalReports, TheBoxGoesToTheTopEdgeWhollyOnTheScreenWithTheRepo
     };
     if (roomBeside(report)) {
         EXPECT_FALSE(box.intersects(report));
-    } else if (roomBeside(rowLabels)) {
-        EXPECT_FALSE(box.intersects(rowLabels));
+    } else if (roomBeside(currentYear)) {
+        EXPECT_FALSE(box.intersects(currentYear));
     }
+}
+
+// A player who dragged the desktop so that its report, once it shows, lies
+// whole across the middle of the screen: the box moves to the top edge and
+// leaves the current year's column in view, whether or not the screen has
+// room for it beside the whole report.
+TEST_F(EndScreenFinalReports, TheBoxLeavesTheCurrentYearsColumnInView)
+{
+    ASSERT_TRUE(StartGameIn(1990));
+    ConnectDesktop(); // as the program's start-up does
+    form_end_screen->ProgramDir = appDir.path();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QWidget& reportPanel = *vxtest::FindControlOf(*Form_main, "con_report");
+    const int reportLeft = reportPanel.mapToGlobal(QPoint(0, 0)).x();
+    const int centredLeft = room.left() + (room.width() - reportPanel.width()) / 2;
+    uidriver::MoveWindow(*Form_main, Form_main->pos() + QPoint(centredLeft - reportLeft, 0));
+    QRect box;
+    QRect currentYear;
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, form_end_screen);
+        ASSERT_TRUE(ViewFinalReports(form));
+        box = form.frameGeometry();
+        currentYear = CurrentYearColumn();
+        vxtest::RenderScreenToPng(room, {Form_main, &form}, "end_screen_over_final_report");
+        vxtest::Click(form, "BMPButton4");
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_main, "Close_Desktop"));
+    vxtest::ClearModalActions();
+
+    SCOPED_TRACE("screen " + std::to_string(room.width()) + "x" + std::to_string(room.height()));
+    ASSERT_TRUE(room.contains(currentYear)) << "the report lies on the screen";
+    EXPECT_EQ(box.top(), room.top());
+    EXPECT_TRUE(room.contains(box));
+    EXPECT_FALSE(box.intersects(currentYear))
+        << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+        << ", the current year's column " << currentYear.x() << "," << currentYear.y() << " "
+        << currentYear.width() << "x" << currentYear.height();
 }
 
 // The windows of the program showing now, but the end screen.

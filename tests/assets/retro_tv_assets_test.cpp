@@ -156,7 +156,7 @@ TEST(RetroTvAssets, TruncatedClipIsRefusedOrCutShortWithoutCrash)
     complete.LoadFromFile(ClipPath(1));
     // What the codec documents: a file cut before its first frame is refused;
     // a cut inside the frames keeps the frames before it and warns about the
-    // one it cuts; a missing trailer alone loses nothing.
+    // one it cuts; a missing trailer alone loses no frame and is named.
     struct Case {
         const char* name;
         size_t length;
@@ -168,7 +168,7 @@ TEST(RetroTvAssets, TruncatedClipIsRefusedOrCutShortWithoutCrash)
         {"signature only", 6, true, false, false},
         {"inside the colour table", 20, true, false, false},
         {"middle of the file", whole.size() / 2, false, false, true},
-        {"without the trailer", whole.size() - 1, false, true, false},
+        {"without the trailer", whole.size() - 1, false, true, true},
     };
     vxtest::TempDir dir;
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "controls/widgets/sp_xy_line.h"
 #include "desktop/form_main.h"
@@ -22,9 +23,11 @@
 #include "desktop/pages/tv_widget.h"
 #include "desktop_panels_fixture.h"
 #include "engine/rules/music_rotation.h"
+#include "imaging/gif/gif_test_bytes.h"
 #include "imaging/widgets/texture_panel.h"
 #include "kxcontrols/widgets/kx_rich_edit.h"
 #include "model/random.h"
+#include "model/session_log.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/shape.h"
@@ -271,6 +274,32 @@ TEST_F(TvWidgetTest, RetroTvPicturesAreDecodedOffTheWindowThread)
     tv.Timer1_newTimer();
     Form_main = nullptr;
     desktop.reset();
+}
+
+// A damaged picture is shown as far as it could be read, and the damage
+// is written to the session log naming the file.
+TEST_F(TvWidgetTest, RetroTvLogsTheDamageOfAPictureItShows)
+{
+    // At every number the TV may draw.
+    const std::vector<uint8_t> cut = giftest::GifCutInsideItsData();
+    fs::create_directories(appDir.file("gfx/gifgaf"));
+    for (int number = 1; number <= 40; ++number)
+        vxtest::WriteTextFile(appDir.file("gfx/gifgaf/" + std::to_string(number) + ".gif"),
+                              std::string(cut.begin(), cut.end()));
+    TTvWidget& tv = Tv();
+    ASSERT_TRUE(vxtest::Click(*desktop, "Image74"));
+    NextPicture();
+    ASSERT_NE(tv.Image75->GIF(), nullptr) << "the readable part is shown";
+    // The picture's file lies in this test's own folder: no other line
+    // names it.
+    const std::string prefix = "Warning: picture " + tv.PictureFile() + " is damaged: ";
+    std::vector<std::string> logged;
+    for (const std::string& line : ProgramLog().Lines())
+        if (const size_t at = line.find(prefix); at != std::string::npos)
+            logged.push_back(line.substr(at + prefix.size()));
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "Premature end of data", "Too few pixels in the image data: 1 of 4",
+                          "Premature end of data: the file ends without a trailer"}));
 }
 
 TEST_F(TvWidgetTest, TipsPageStartsWithAParagraph)

@@ -147,8 +147,9 @@ protected:
             if (wizard.BMPButtonbig1->isEnabled())
                 break;
         }
-        if (wizard.ComboBox3->isEnabled() && wizard.ComboBox3->Items().Count() > 1)
+        if (wizard.ComboBox3->isEnabled() && wizard.ComboBox3->Items().Count() > 1) {
             ASSERT_TRUE(vxtest::Choose(wizard, "ComboBox3", wizard.ComboBox3->Items().Strings(1)));
+        }
         ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
         ASSERT_TRUE(wizard.Ez_more_platforms->isVisible());
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -248,6 +249,58 @@ TEST_F(GameWizardScreen, CreatesAGameProjectFromThePlatformToTheTaskTable)
     EXPECT_EQ(World().GameState.Cash, cashBefore - 20 * 15 * 733);
     EXPECT_EQ(World().GameState.Teams[World().Program.GameWizard.WizardTeam].Task, slot);
     EXPECT_THAT(Notices(), ::testing::Contains(std::string("New Game: Game Development started")));
+}
+
+// "Ω Ł ó ź" typed into the game's name: each letter the game cannot store
+// (all but ó) is refused with a note under the field, over the extras'
+// boxes below it. A box clicked right after, where the note lies, is
+// ticked, and so are the boxes clicked next.
+TEST_F(GameWizardScreen, ABoxClickedRightAfterALetterRefusedInTheNameIsTicked)
+{
+    StartGame();
+    AnswerTeamDialog(true);
+    int ticked = 0;
+    vxtest::WhenModal([&](TForm& form) {
+        ASSERT_EQ(&form, Vx3dev);
+        TVx3dev& wizard = *Vx3dev;
+        int32_t platform = 0;
+        ASSERT_TRUE(DesignPlayableCore(wizard, platform));
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButtonbig1"));
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton6")); // the additional platforms' OK
+        ASSERT_TRUE(vxtest::Type(wizard, "Edit1", "Star "));
+        for (const QChar letter : QStringLiteral("Ω Ł ó ź"))
+            QTest::sendKeyEvent(QTest::Click, wizard.Edit1, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        EXPECT_EQ(wizard.Edit1->Text(), "Star   \xf3 ");
+        EXPECT_EQ(QToolTip::text().toStdString(), "This character cannot be used here.");
+        QWidget* note = vxtest::ShownToolTip();
+        ASSERT_NE(note, nullptr);
+        vxtest::RenderScreenToPng(wizard.frameGeometry(), {&wizard, note},
+                                  "Vx3dev_settings_page_name_refused");
+        // The boxes in the order a player ticks the extras, the ones the note
+        // lies over clicked where it lies.
+        const char* boxes[] = {"dxCheckbox1", "dxCheckbox4", "dxCheckbox3", "dxCheckbox5"};
+        std::vector<QPoint> clickAt;
+        int underTheNote = 0;
+        for (const char* name : boxes) {
+            const QWidget& box = *vxtest::FindControlOf(wizard, name);
+            const QRect under =
+                note->geometry().intersected(QRect(box.mapToGlobal(QPoint(0, 0)), box.size()));
+            underTheNote += !under.isEmpty();
+            clickAt.push_back(under.isEmpty() ? box.rect().center()
+                                              : box.mapFromGlobal(under.center()));
+        }
+        ASSERT_GT(underTheNote, 0) << "the note lies over the boxes";
+        for (size_t i = 0; i < std::size(boxes); ++i) {
+            SCOPED_TRACE(boxes[i]);
+            ASSERT_TRUE(uidriver::ClickAt(wizard, boxes[i], clickAt[i]));
+            ticked += static_cast<TdxCheckbox*>(vxtest::FindControlOf(wizard, boxes[i]))->Checked();
+        }
+        vxtest::RenderToPng(wizard, "Vx3dev_settings_page_ticked_after_refusal");
+        ASSERT_TRUE(vxtest::Click(wizard, "BMPButton4")); // "Cancel"
+    });
+    StartGameWizard();
+    EXPECT_EQ(ticked, 4);
 }
 
 // Escape where the player is in the wizard, each step reached as a player

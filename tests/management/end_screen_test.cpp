@@ -174,7 +174,8 @@ TEST_F(EndScreenTest, QuietsTheDesktopShowsItsPictureAndOpensTheReports)
     const QRect report(0, 0, 300, 200);
     form_end_screen->ShowFinalReports = [&] {
         ++reports;
-        return TReportOnScreen{report, QRect(0, 0, 300, 20), QRect(0, 20, 100, 180)};
+        return TReportOnScreen{report, QRect(0, 0, 300, 20), QRect(0, 20, 100, 180),
+                               QRect(200, 0, 100, 200)};
     };
     vxtest::WhenModal([&](TForm& form) {
         EXPECT_EQ(quieted, 1);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QToolTip>
 
+#include "platform/form.h"
 #include "platform/std_controls.h"
+#include "support/screen_driver.h"
+#include "test_support.h"
 
 namespace {
 
@@ -78,6 +82,48 @@ TEST(Edit, TextCrossesAsWindows1252)
     edit.SetText("Caf\xe9 \x80");
     EXPECT_EQ(edit.text(), QString::fromUtf8("Café €"));
     EXPECT_EQ(edit.Text(), "Caf\xe9 \x80");
+}
+
+// A refusal shows under the field, over the box right below it: a click on
+// the box right after the refused keystroke ticks it, and the refusal goes.
+TEST(Edit, ABoxBelowTicksWhenClickedRightAfterARefusal)
+{
+    struct Case {
+        const char* typed;
+        char16_t letter; // then typed with a key of its own, 0 for none
+        int maxLength;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", u'\u03a9', 0, "This character cannot be used here."},
+        {"Ada ", u'\u0141', 0, "This character cannot be used here."},
+        {"Ada ", u'\u017a', 8, "This character cannot be used here."},
+        {"Ada Lovelace", 0, 8, "At most 8 characters fit here."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TForm form("Form_name", "Name");
+        form.resize(300, 120);
+        auto* edit = new TEdit(&form, "Edit1");
+        edit->setGeometry(8, 8, 200, 22);
+        edit->SetMaxLength(c.maxLength);
+        auto* box = new TCheckBox(&form, "Box");
+        box->setGeometry(8, 30, 200, 60);
+        box->SetCaption("Game Editor");
+        form.Show();
+        ASSERT_TRUE(vxtest::Type(form, "Edit1", c.typed));
+        if (c.letter)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(QChar(c.letter)),
+                                Qt::NoModifier);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.reason);
+        const QWidget* tip = vxtest::ShownToolTip();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_TRUE(tip->geometry().intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())))
+            << "the refusal lies over the box";
+        EXPECT_TRUE(vxtest::Check(form, "Box", true));
+        EXPECT_TRUE(box->Checked());
+        EXPECT_FALSE(QToolTip::isVisible());
+    }
 }
 
 TEST(Memo, LinesReadAndChangeTheText)

@@ -704,12 +704,12 @@ namespace {
 // not, when he presses Escape, and a panel that may be laid over the name.
 constexpr TControlSpec kWritingLayout[] = {
     {ckButton, "Cancel", "", 200, 160, 78, 25, "Cancel", kCancelStyle},
-    {ckEdit, "Name", "", 10, 10, 120, 22, "Pixel"},
-    {ckEdit, "Shown", "", 10, 40, 120, 22, "Read only"},
-    {ckMemo, "Notes", "", 140, 10, 120, 60, "Notes"},
-    {ckComboBox, "Typed", "", 10, 80, 120, 22, "One\r\nTwo"},
-    {ckComboBox, "Listed", "", 10, 110, 120, 22, "One\r\nTwo"},
-    {ckButton, "Other", "", 10, 160, 78, 25, "Other"},
+    {ckEdit, "Name", "", 10, 10, 120, 22, "Pixel", kPlainStyle},
+    {ckEdit, "Shown", "", 10, 40, 120, 22, "Read only", kPlainStyle},
+    {ckMemo, "Notes", "", 140, 10, 120, 60, "Notes", kPlainStyle},
+    {ckComboBox, "Typed", "", 10, 80, 120, 22, "One\r\nTwo", kPlainStyle},
+    {ckComboBox, "Listed", "", 10, 110, 120, 22, "One\r\nTwo", kPlainStyle},
+    {ckButton, "Other", "", 10, 160, 78, 25, "Other", kPlainStyle},
     {ckPanel, "Cover", "", 0, 0, 135, 70, "", kHiddenStyle},
 };
 

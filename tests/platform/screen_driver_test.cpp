@@ -11,10 +11,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolTip>
+#include <QWindow>
 
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "platform/text_codec.h"
+#include "test_support.h"
 
 namespace {
 
@@ -94,6 +97,25 @@ TEST(ScreenDriver, NamesAMissingOrUnusableControl)
     EXPECT_NONFATAL_FAILURE(vxtest::Check(form, "OKBtn", true), "cannot be ticked");
     EXPECT_NONFATAL_FAILURE(vxtest::Type(form, "GiftWrap", "x"), "cannot be typed into");
     EXPECT_TRUE(form.Summary.empty());
+}
+
+// A tool tip stands in front of every window: a press where one lies
+// reaches the tip, which closes, unless the tip lets input through.
+TEST(ScreenDriver, APressWhereAToolTipLiesReachesTheTipUnlessItLetsInputThrough)
+{
+    OrderForm form;
+    form.Show();
+    QToolTip::showText(form.mapToGlobal(QPoint(0, 0)), "Wrapped in red", &form);
+    QWidget* tip = vxtest::ShownToolTip();
+    ASSERT_NE(tip, nullptr);
+    tip->setGeometry(QRect(form.GiftWrap->mapToGlobal(QPoint(0, 0)), form.GiftWrap->size()));
+    EXPECT_NONFATAL_FAILURE(vxtest::Check(form, "GiftWrap", true),
+                            "Form_order.GiftWrap lies under the tool tip \"Wrapped in red\"");
+    EXPECT_FALSE(form.GiftWrap->isChecked());
+    ASSERT_NE(tip->windowHandle(), nullptr);
+    tip->windowHandle()->setFlag(Qt::WindowTransparentForInput);
+    EXPECT_TRUE(vxtest::Check(form, "GiftWrap", true));
+    EXPECT_FALSE(QToolTip::isVisible()) << "the press closed it";
 }
 
 TEST(ScreenDriver, AModalFormWithNoAnswerQueuedFailsAndCloses)

@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -120,6 +123,61 @@ void AddNext(Place place, const Folders& f)
     open.vault.AddFromBuffer("next.txt", "after the crash");
 }
 
+// The files other than the archive in the archive's folder and in the
+// temporary folder.
+std::vector<std::string> FilesLeft(const Folders& f)
+{
+    std::vector<std::string> files;
+    for (const std::string& name : FilesIn(f.archiveFolder))
+        if (name != "x.zip")
+            files.push_back(f.archiveFolder + name);
+    for (const std::string& name : FilesIn(f.tempDir))
+        files.push_back(f.tempDir + name);
+    return files;
+}
+
+// What a killed update left: the archive and the other files, with their
+// bytes, which Restore puts back (the archive in its own file).
+struct LeftOver {
+    std::string archive;
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+LeftOver LeftBy(const Folders& f)
+{
+    LeftOver left{ReadFile(f.archive), {}};
+    for (const std::string& file : FilesLeft(f))
+        left.files.emplace_back(file, ReadFile(file));
+    return left;
+}
+
+void Restore(const LeftOver& left, const Folders& f)
+{
+    for (const std::string& file : FilesLeft(f))
+        fs::remove(file);
+    WriteFile(f.archive, left.archive);
+    for (const auto& [file, bytes] : left.files)
+        WriteFile(file, bytes);
+}
+
+// What updates killed at each change of their commit left, in order, up to
+// the first that was not killed.
+std::vector<LeftOver> LeftAtEachChange(Place place, const Folders& f, const std::string& before,
+                                       const Update& update)
+{
+    std::vector<LeftOver> states;
+    for (int killAt = 1; killAt < 200; ++killAt) {
+        WriteFile(f.archive, before);
+        const int end = UpdateKilledAt(killAt, place, f, update);
+        if (end != kKilled)
+            break;
+        states.push_back(LeftBy(f));
+        for (const std::string& file : FilesLeft(f))
+            fs::remove(file);
+    }
+    return states;
+}
+
 } // namespace
 
 TEST(ZipCommitCrash, AnUpdateKilledAtEachChangeLeavesTheOldArchiveOrTheNewOneAndNothingBehind)
@@ -154,4 +212,217 @@ TEST(ZipCommitCrash, AnUpdateKilledAtEachChangeLeavesTheOldArchiveOrTheNewOneAnd
             EXPECT_GT(killAt, 5);
         }
     }
+}
+
+// What a writer still at work holds is left alone: its copy beside the
+// archive by the next update, its journal by the next open; once its
+// writer is gone, the next update removes the copy and the next open
+// undoes the update from the journal. A test process holds the file's lock
+// as the writer does.
+TEST(ZipCommitCrash, WhatAWriterStillHoldsIsLeftAloneAndWhatADeadOneLeftIsCleared)
+{
+    const Folders f;
+    const std::string before = ArchiveOf(f.dir, kCrashEntries);
+    const Update update = CrashUpdates()[1];
+    for (const Place place : {Place::OwnFile, Place::FolderWithoutNewFiles}) {
+        const bool beside = place == Place::OwnFile;
+        SCOPED_TRACE(beside ? "the copy beside the archive" : "the journal of a change in place");
+        // The first kill after which a file is left, and in place the
+        // archive is cut.
+        std::string left;
+        LeftOver state;
+        for (const LeftOver& killed : LeftAtEachChange(place, f, before, update))
+            if (left.empty() && !killed.files.empty() && (beside || killed.archive != before)) {
+                left = killed.files.front().first;
+                state = killed;
+            }
+        ASSERT_NE(left, "");
+        Restore(state, f);
+        {
+            const int held = ::open(left.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(held, 0);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            std::string raised;
+            if (beside)
+                AddNext(place, f);
+            else
+                EntriesAfterwards(place, f, raised);
+            EXPECT_TRUE(fs::exists(left));
+            if (!beside) {
+                EXPECT_TRUE(ReadFile(f.archive) == state.archive);
+            }
+            ::close(held);
+        }
+        std::string raised;
+        const EntryList entries = EntriesAfterwards(place, f, raised);
+        EXPECT_EQ(raised, "");
+        if (beside) {
+            AddNext(place, f);
+        } else {
+            EXPECT_TRUE(ReadFile(f.archive) == before);
+        }
+        EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+    }
+}
+
+// An open killed at each change it makes while it undoes an interrupted
+// update leaves the undoing to the next open, which finds the archive as it
+// was; from the last moment of the update before its journal is emptied,
+// when the updated archive is whole.
+TEST(ZipCommitCrash, AnOpenKilledWhileUndoingAnUpdateLeavesItToTheNextOpen)
+{
+    const Folders f;
+    const std::string before = ArchiveOf(f.dir, kCrashEntries);
+    const Place place = Place::FolderWithoutNewFiles;
+    const std::vector<LeftOver> states = LeftAtEachChange(place, f, before, CrashUpdates()[1]);
+    auto last = std::find_if(states.rbegin(), states.rend(), [&](const LeftOver& state) {
+        return state.archive != before && !state.files.empty() && !state.files[0].second.empty();
+    });
+    ASSERT_NE(last, states.rend());
+    int killAt = 0;
+    int end = kKilled;
+    while (end == kKilled && killAt < 50) {
+        ++killAt;
+        SCOPED_TRACE("the open killed before change " + std::to_string(killAt));
+        Restore(*last, f);
+        end = InChildProcess(
+            [&] {
+                KilledFileSystem fileSystem(killAt, "");
+                OpenArchive open(place, f.archive, f.tempDir);
+                return static_cast<int>(kMade);
+            },
+            kRaised);
+        ASSERT_TRUE(end == kKilled || end == kMade) << "the child ended with " << end;
+        std::string raised;
+        EntriesAfterwards(place, f, raised);
+        EXPECT_EQ(raised, "");
+        EXPECT_TRUE(ReadFile(f.archive) == before);
+        EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+    }
+    EXPECT_EQ(end, kMade);
+    EXPECT_GT(killAt, 2);
+}
+
+// A journal cut short, as its writer leaves it when killed before the
+// record behind the copy is whole (the archive not yet cut), is removed by
+// the next open, which leaves the archive as it is. One whose copy no
+// longer matches its check is kept: the open changes nothing, raises error
+// 74 and names the journal.
+TEST(ZipCommitCrash, AJournalCutShortIsRemovedAndADamagedOneIsReported)
+{
+    const Folders f;
+    const std::string before = ArchiveOf(f.dir, kCrashEntries);
+    const Place place = Place::FolderWithoutNewFiles;
+    const std::vector<LeftOver> states = LeftAtEachChange(place, f, before, CrashUpdates()[1]);
+    const auto cut = std::find_if(states.begin(), states.end(),
+                                  [&](const LeftOver& state) { return state.archive != before; });
+    ASSERT_TRUE(cut != states.begin() && cut != states.end());
+    const LeftOver& whole = *(cut - 1);
+    ASSERT_EQ(whole.files.size(), 1u);
+    ASSERT_EQ(cut->files.size(), 1u);
+    const std::string journal = whole.files[0].first;
+    const size_t size = whole.files[0].second.size();
+    for (size_t length = 0; length < size; length += size / 17 + 1) {
+        for (const size_t cutAt : {length, size - 1 - length / 64}) {
+            SCOPED_TRACE("the journal cut to " + std::to_string(cutAt) + " bytes");
+            Restore(whole, f);
+            fs::resize_file(journal, cutAt);
+            std::string raised;
+            EXPECT_EQ(ListDigest(EntriesAfterwards(place, f, raised)), ListDigest(kCrashEntries));
+            EXPECT_EQ(raised, "");
+            EXPECT_TRUE(ReadFile(f.archive) == before);
+            EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+        }
+    }
+    Restore(*cut, f);
+    std::string damaged = cut->files[0].second;
+    damaged[10] = static_cast<char>(damaged[10] ^ 1);
+    WriteFile(journal, damaged);
+    try {
+        OpenArchive open(place, f.archive, f.tempDir);
+        ADD_FAILURE() << "the damaged journal was not reported";
+    } catch (const EZVException& error) {
+        EXPECT_EQ(error.NativeError(), kErrArchiveNotRestored);
+        EXPECT_NE(std::string(error.what()).find("\"" + journal + "\""), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(ReadFile(f.archive) == cut->archive);
+    EXPECT_TRUE(ReadFile(journal) == damaged);
+}
+
+namespace {
+
+// A caller's stream in memory whose writes fail once `room` bytes were
+// written.
+class StreamWithLittleRoom : public TZVMemoryStream {
+public:
+    StreamWithLittleRoom(const std::string& bytes, size_t room)
+        : TZVMemoryStream(std::vector<uint8_t>(bytes.begin(), bytes.end())), room_(room)
+    {
+    }
+
+    size_t Write(const void* buffer, size_t count) override
+    {
+        const size_t put = std::min(count, room_);
+        room_ -= put;
+        return TZVMemoryStream::Write(buffer, put);
+    }
+
+private:
+    size_t room_;
+};
+
+} // namespace
+
+// A caller's stream that is no file cannot be found again once its program
+// is gone, and nothing is kept for it: an update of one, killed at each
+// change, leaves nothing in the temporary folder. Where a failure the
+// program survives cannot put it back, the error names a file that holds
+// its bytes from the cut on.
+TEST(ZipCommitCrash, ACallersStreamThatIsNoFileHasItsTailCopiedIntoAFileWithoutAName)
+{
+    const Folders f;
+    const std::string before = ArchiveOf(f.dir, kCrashEntries);
+    int killAt = 0;
+    int end = kKilled;
+    while (end == kKilled && killAt < 100) {
+        ++killAt;
+        SCOPED_TRACE("killed before change " + std::to_string(killAt));
+        end = InChildProcess(
+            [&] {
+                StreamWithLittleRoom stream(before, SIZE_MAX);
+                TZipVault vault;
+                vault.TempDir = f.tempDir;
+                vault.OpenZipStream(stream);
+                KilledFileSystem fileSystem(killAt, "");
+                vault.DeleteFiles("a.bin");
+                return static_cast<int>(kMade);
+            },
+            kRaised);
+        ASSERT_TRUE(end == kKilled || end == kMade) << "the child ended with " << end;
+        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+    }
+    EXPECT_EQ(end, kMade);
+
+    StreamWithLittleRoom stream(before, 100);
+    TZipVault vault;
+    vault.TempDir = f.tempDir;
+    vault.OpenZipStream(stream);
+    std::string raised;
+    try {
+        vault.DeleteFiles("a.bin");
+    } catch (const EZVException& error) {
+        EXPECT_EQ(error.NativeError(), kErrArchiveNotRestored);
+        raised = error.what();
+    }
+    const std::string offsetMark = "from offset ";
+    const std::string fileMark = " on are in \"";
+    const size_t offsetAt = raised.find(offsetMark);
+    const size_t fileAt = raised.find(fileMark);
+    ASSERT_TRUE(offsetAt != std::string::npos && fileAt != std::string::npos) << raised;
+    const size_t offset = std::stoul(raised.substr(offsetAt + offsetMark.size()));
+    const size_t nameAt = fileAt + fileMark.size();
+    const std::string copy = raised.substr(nameAt, raised.find('"', nameAt) - nameAt);
+    EXPECT_TRUE(IsBelow(copy, f.tempDir)) << raised;
+    EXPECT_TRUE(before.substr(0, offset) + ReadFile(copy) == before) << raised;
 }

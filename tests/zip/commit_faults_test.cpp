@@ -706,3 +706,142 @@ TEST(ZipCommitFaults, AnUpdatedArchiveKeepsWhatItsFileWas)
         EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{});
     }
 }
+
+namespace {
+
+// The file system of a commit where the flushes `fails` picks fail.
+class FailingFlushes : public TZVFileFaults {
+public:
+    explicit FailingFlushes(std::function<bool(const TZVFileChange&)> fails)
+        : fails_(std::move(fails))
+    {
+    }
+
+    int Check(const TZVFileChange& change, size_t&) override
+    {
+        return change.kind == TZVFileChange::Flush && fails_(change) ? EIO : 0;
+    }
+
+private:
+    std::function<bool(const TZVFileChange&)> fails_;
+};
+
+} // namespace
+
+// An update whose last flush fails once the updated archive has replaced
+// the old one is made, as it can no longer be undone, with a warning that
+// names what could not be flushed and that a system crash may bring the old
+// archive back: written beside, the flush of the archive's folder after the
+// rename; in place, that of its emptied journal.
+TEST(ZipCommitFaults, AnUpdateWhoseLastFlushFailsIsMadeWithAWarning)
+{
+    const Folders f;
+    struct Row {
+        const char* label;
+        Place place;
+        std::function<bool(const TZVFileChange&)> fails;
+        std::string named;
+    };
+    const Row rows[] = {
+        {"written beside, the folder's flush after the rename", Place::OwnFile,
+         [&](const TZVFileChange& change) { return change.file == f.archiveFolder; },
+         f.archiveFolder},
+        {"in place, the flush of the emptied journal", Place::CallerStream,
+         [&](const TZVFileChange& change) {
+             return IsBelow(change.file, f.tempDir) && change.file != f.tempDir && change.size == 0;
+         },
+         f.tempDir},
+    };
+    const std::string before = ArchiveOf(f.dir, kStartEntries, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        WriteFile(f.archive, before);
+        std::vector<std::string> warnings;
+        {
+            OpenArchive open(row.place, f.archive, f.tempDir);
+            FailingFlushes fileSystem(row.fails);
+            open.vault.DeleteFiles("b.txt");
+            warnings = open.vault.Warnings();
+        }
+        EXPECT_EQ(ListDigest(EntryListOf(f.archive)), ListDigest(Without(kStartEntries, "b.txt")));
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("\"" + row.named), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("system crash"), std::string::npos) << warnings[0];
+        EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
+        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+    }
+}
+
+namespace {
+
+// Another program that puts a link to `victim` at the name of each file a
+// commit asks for, the moment it asks; new files in `refusing` are refused
+// as a folder without write permission refuses them.
+class LinkPlanter : public TZVFileFaults {
+public:
+    LinkPlanter(std::string victim, std::string refusing)
+        : victim_(std::move(victim)), refusing_(std::move(refusing))
+    {
+    }
+
+    int Check(const TZVFileChange& change, size_t&) override
+    {
+        if (change.kind == TZVFileChange::Create && IsBelow(change.file, refusing_))
+            return EACCES;
+        if (change.kind == TZVFileChange::Create) {
+            std::error_code ignored;
+            fs::remove(change.file, ignored);
+            fs::create_symlink(victim_, change.file, ignored);
+        }
+        return 0;
+    }
+
+private:
+    std::string victim_;
+    std::string refusing_;
+};
+
+} // namespace
+
+// A file a commit makes is one it made itself: a link another program puts
+// at its name the moment the commit asks for it is not followed, and the
+// file it leads to stays as it was; the archive is updated, or left as it
+// was with the error saying which file could not be made.
+TEST(ZipCommitFaults, ALinkPutWhereACommitMakesAFileIsNotWrittenThrough)
+{
+    const Folders f;
+    const std::string victim = f.dir.file("victim.txt");
+    const std::string before = ArchiveOf(f.dir, kStartEntries, 0);
+    const EntryList updated = Without(kStartEntries, "a.bin");
+    for (const auto& [place, placeLabel] : kPlaces) {
+        SCOPED_TRACE(placeLabel);
+        WriteFile(f.archive, before);
+        WriteFile(victim, "another program's file");
+        std::string raised;
+        {
+            OpenArchive open(place, f.archive, f.tempDir);
+            LinkPlanter planter(victim,
+                                place == Place::FolderWithoutNewFiles ? f.archiveFolder : "");
+            try {
+                open.vault.DeleteFiles("a.bin");
+            } catch (const EZVException& error) {
+                raised = error.what();
+                EXPECT_EQ(error.NativeError(), kErrArchiveWriteFailed);
+            }
+        }
+        EXPECT_EQ(ReadFile(victim), "another program's file");
+        if (raised.empty()) {
+            EXPECT_EQ(ListDigest(EntryListOf(f.archive)), ListDigest(updated));
+        } else {
+            EXPECT_TRUE(ReadFile(f.archive) == before) << raised;
+            EXPECT_NE(raised.find("Cannot create file \"" + f.tempDir), std::string::npos)
+                << raised;
+        }
+        for (const std::string& folder : {f.archiveFolder, f.tempDir})
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (fs::is_symlink(entry.symlink_status()))
+                    fs::remove(entry.path());
+        EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
+        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+    }
+}

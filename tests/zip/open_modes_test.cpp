@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -105,16 +104,6 @@ std::string WhatLiesAt(const std::string& path)
     if (S_ISLNK(info.st_mode))
         return "a link to " + fs::read_symlink(path).string();
     return "a file: " + ReadFile(path);
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 } // namespace
@@ -223,7 +212,7 @@ TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
         vxtest::TempDir dir;
         const std::string path = dir.file(c.name);
         c.before(path);
-        const std::vector<std::string> namesBefore = NamesIn(dir.path());
+        const std::vector<std::string> namesBefore = FilesIn(dir.path());
         TZipVault vault;
         vault.FileName = path;
         vault.SFXStub = c.stub.empty() ? "" : dir.file(c.stub);
@@ -239,7 +228,7 @@ TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
         EXPECT_FALSE(vault.Active());
         EXPECT_EQ(WhatLiesAt(path), c.after);
         // Nothing else was made, also not where a link leads.
-        std::vector<std::string> namesAfter = NamesIn(dir.path());
+        std::vector<std::string> namesAfter = FilesIn(dir.path());
         std::erase(namesAfter, fs::path(path).filename().string());
         std::vector<std::string> expectedNames = namesBefore;
         std::erase(expectedNames, fs::path(path).filename().string());

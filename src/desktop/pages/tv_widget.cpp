@@ -522,14 +522,18 @@ void TTvWidget::Timer1_newTimer()
     if (decoder_.joinable())
         decoder_.join();
     decoding_ = true;
-    // The worker touches no widget: it decodes into memory and posts the
-    // picture (or why there is none) to the window's thread.
+    // The worker touches no widget and writes no log: it decodes into
+    // memory and posts the picture (or why there is none) and the damage
+    // read around to the window's thread.
     decoder_ = std::thread([this, file, target = decoded_.get()] {
         auto gif = std::make_shared<std::unique_ptr<vxgif::TGIFImage>>(
             std::make_unique<vxgif::TGIFImage>());
         std::string error;
+        std::vector<std::string> warnings;
         try {
+            (*gif)->OnGIFWarning = vxgif::CollectWarnings(warnings);
             (*gif)->LoadFromFile(ResolvePathCase(file));
+            (*gif)->OnGIFWarning = nullptr;
             (*gif)->Transparent = false;
             (*gif)->BackdropColor(clBlack);
             (*gif)->AnimationRatePercent(AnimationPercent);
@@ -538,21 +542,26 @@ void TTvWidget::Timer1_newTimer()
             gif->reset();
         }
         QMetaObject::invokeMethod(
-            target, [this, gif, file, error] { ShowDecodedPicture(std::move(*gif), file, error); },
+            target,
+            [this, gif, file, error, warnings] {
+                ShowDecodedPicture(std::move(*gif), file, error, warnings);
+            },
             Qt::QueuedConnection);
     });
 }
 
 void TTvWidget::ShowDecodedPicture(std::unique_ptr<vxgif::TGIFImage> gif, const std::string& file,
-                                   const std::string& error)
+                                   const std::string& error,
+                                   const std::vector<std::string>& warnings)
 {
     decoding_ = false;
     if (!gif) {
-        // A missing or damaged picture leaves the screen as it was.
+        // A missing or unreadable picture leaves the screen as it was.
         LogWrite("Retro TV picture not loaded: " + file + " (" + error + ")",
                  SessionLog::KindError);
         return;
     }
+    LogPictureWarnings(file, warnings);
     // The retro TV has been left meanwhile: its next showing asks anew.
     if (!Timer1_new->Enabled())
         return;

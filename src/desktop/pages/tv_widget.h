@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "controls/dx_random.h"
 #include "engine/views/tv_widget_view.h"
@@ -101,7 +102,7 @@ private:
     void ShowRetroTv();
     void StartRetroTvTimer();
     void ShowDecodedPicture(std::unique_ptr<vxgif::TGIFImage> gif, const std::string& file,
-                            const std::string& error);
+                            const std::string& error, const std::vector<std::string>& warnings);
 
     TDesktopShell& shell_;
     TWorld& world_;

@@ -4,6 +4,7 @@
 
 #include "imaging/dib/dib_errors.h"
 #include "model/file_helpers.h"
+#include "model/session_log.h"
 #include "model/text_helpers.h"
 
 namespace {
@@ -49,5 +50,6 @@ void LoadDIBPicture(const std::string& fileName, TDIBPicture& picture)
         decoded.Height > kMaxPictureSide ||
         decoded.Pixels.size() != static_cast<size_t>(decoded.Width) * decoded.Height * 4)
         throw EDIBPictureError("Invalid picture size in \"" + fileName + "\".");
+    LogPictureWarnings(fileName, decoded.Warnings);
     picture = std::move(decoded);
 }

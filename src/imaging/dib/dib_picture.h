@@ -16,6 +16,8 @@ struct TDIBPicture {
     // The picture, taken as a bitmap, is a 32-bit bitmap: its alpha bytes count.
     bool Is32BitBitmap = false;
     std::vector<uint8_t> Pixels;
+    // Damage the decoder read around, one message each.
+    std::vector<std::string> Warnings;
 };
 
 // Largest side a picture may have (the image stores sizes as 16 bits).
@@ -31,7 +33,8 @@ using TDIBPictureLoader = std::function<void(const std::string& bytes, TDIBPictu
 void RegisterDIBPictureLoader(const std::string& extension, TDIBPictureLoader loader);
 
 // Loads a picture file by its extension. Raises EDIBPictureError when the file
-// cannot be read, its extension is unknown or its data is damaged.
+// cannot be read, its extension is unknown or its data is damaged beyond
+// reading; damage the decoder read around is written to the session log.
 void LoadDIBPicture(const std::string& fileName, TDIBPicture& picture);
 
 // The built-in decoders.

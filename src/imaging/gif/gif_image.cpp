@@ -131,9 +131,11 @@ void TGIFImage::LoadFromStream(TStream& stream)
                 RaiseGIFError(std::string(gifmsg::PictureTooLarge) + ": a screen of " +
                               std::to_string(Width()) + " x " + std::to_string(Height()) +
                               " pixels, more than " + std::to_string(MaxPicturePixels));
-            ReadImages(stream);
+            const int64_t withPixels = ReadImages(stream);
             TGIFTrailer trailer(this);
             trailer.LoadFromStream(stream);
+            if (withPixels == 0)
+                ReportWarning(this, 1, gifmsg::NoImage);
         } catch (...) {
             stream.SetPosition(start);
             throw;
@@ -146,7 +148,7 @@ void TGIFImage::LoadFromStream(TStream& stream)
     Progress(this, TProgressStage::psEnding, ok ? 100 : 0, true, gifmsg::Loading);
 }
 
-void TGIFImage::ReadImages(TStream& stream)
+int64_t TGIFImage::ReadImages(TStream& stream)
 {
     int64_t size = stream.Size();
     uint8_t value = 0;
@@ -156,8 +158,9 @@ void TGIFImage::ReadImages(TStream& stream)
     int64_t decoded = 0;
     int64_t composed = 0;
     int64_t withPixels = 0;
-    // A file may end without its trailer after its last image; one that
-    // ends so before any image was cut short.
+    // A file that ends without its trailer after an image is read (the
+    // trailer's reader names it); one that ends so before any image was cut
+    // short.
     auto skipZeros = [&]() {
         do {
             if (!TryReadByte(stream, value)) {
@@ -170,12 +173,12 @@ void TGIFImage::ReadImages(TStream& stream)
         return true;
     };
     if (!skipZeros())
-        return;
+        return withPixels;
     while (value != bsTrailer) {
         stream.Seek(-1, TSeekOrigin::soCurrent);
         if (value != bsExtensionIntroducer && value != bsImageDescriptor) {
-            ReportWarning(this, 1, gifmsg::UnknownBlockType);
-            return;
+            ReportWarning(this, 1, UnknownBlockWarning(value, stream.Position()));
+            return withPixels;
         }
         if (images_.size() >= size_t(MaxPictureFrames)) {
             images_.clear(); // the frames read so far go with the refused picture
@@ -200,9 +203,10 @@ void TGIFImage::ReadImages(TStream& stream)
         Progress(this, TProgressStage::psRunning,
                  size > 0 ? int(stream.Position() * 100 / size) : 0, RenderOnLoad, gifmsg::Loading);
         if (!skipZeros())
-            return;
+            return withPixels;
     }
     stream.Seek(-1, TSeekOrigin::soCurrent);
+    return withPixels;
 }
 
 void TGIFImage::SaveToStream(TStream& stream)

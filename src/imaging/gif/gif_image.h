@@ -168,7 +168,8 @@ public:
     TNotifyEvent OnAnimationStart, OnFrameShow, OnFrameShown, OnAnimationRepeat, OnAnimationEnd;
 
 private:
-    void ReadImages(TStream& stream);
+    // Reads the frames up to the trailer; the number of frames with pixels.
+    int64_t ReadImages(TStream& stream);
     void WriteImages(TStream& stream);
     void SetBuffer(std::unique_ptr<TGIFCanvas> buffer);
 

@@ -532,7 +532,11 @@ void TGIFTrailer::SaveToStream(TStream& stream)
 void TGIFTrailer::LoadFromStream(TStream& stream)
 {
     uint8_t value = 0;
-    if (TryReadByte(stream, value) && value != bsTrailer)
+    // A file cut between two blocks shows no other sign: the frames after
+    // the last one read may be missing.
+    if (!TryReadByte(stream, value))
+        ReportWarning(1, std::string(gifmsg::PrematureEnd) + ": the file ends without a trailer");
+    else if (value != bsTrailer)
         ReportWarning(1, gifmsg::InvalidTrailer);
 }
 

@@ -60,8 +60,11 @@ struct LzwDecoder {
     bool noMoreBlocks = false;
     bool terminatorSeen = false;
     bool endSeen = false;
-    // The stream ended inside a sub-block.
+    // The stream ended before the block terminator.
     bool streamCut = false;
+    // Each kind of damage is reported once per frame.
+    bool underrunReported = false;
+    bool codePastTableReported = false;
     int codeSize = 0;
     int width = 0;
     int clearCode = 0;
@@ -96,27 +99,46 @@ struct LzwDecoder {
     {
     }
 
+    void ReportCut()
+    {
+        if (!streamCut)
+            frame.ReportWarning(1, gifmsg::PrematureEnd);
+        streamCut = true;
+    }
+
+    void ReportCodePastTable(const std::string& detail)
+    {
+        if (!codePastTableReported)
+            frame.ReportWarning(1, std::string(gifmsg::CodePastTable) + ": " + detail);
+        codePastTableReported = true;
+    }
+
     bool Refill()
     {
         if (noMoreBlocks) {
-            if (bitPosition >= lastBit)
+            // A stream cut short was reported when it ended.
+            if (bitPosition >= lastBit && !streamCut && !underrunReported) {
                 frame.ReportWarning(1, gifmsg::BitBufferUnderrun);
+                underrunReported = true;
+            }
             return false;
         }
         buffer[0] = buffer[validBytes - 2];
         buffer[1] = buffer[validBytes - 1];
         uint8_t count = 0;
-        if (!TryReadByte(stream, count))
-            return false;
-        if (count == 0) {
+        if (!TryReadByte(stream, count)) {
+            // The file ends where a sub-block should start: the codes whose
+            // bits are buffered are still decoded.
+            ReportCut();
+            noMoreBlocks = true;
+        } else if (count == 0) {
             noMoreBlocks = true;
             terminatorSeen = true;
         } else {
             int64_t remaining = stream.Size() - stream.Position();
             if (remaining < count) {
-                frame.ReportWarning(1, gifmsg::PrematureEnd);
+                ReportCut();
                 count = uint8_t(remaining < 0 ? 0 : remaining);
-                streamCut = true;
             }
             if (count > 0)
                 ReadExact(stream, buffer + 2, count);
@@ -142,6 +164,9 @@ struct LzwDecoder {
                     return -1;
                 end = bitPosition + w;
             }
+            // The rest of a code cut off with the file is not there.
+            if (end > lastBit && streamCut)
+                return -1;
         }
         int first = bitPosition >> 3;
         uint32_t value =
@@ -264,7 +289,8 @@ struct LzwDecoder {
     }
 
     // After a clear code (or at the start): a fresh table and the first
-    // code, which is a pixel whatever its value.
+    // code, which is a pixel whatever its value while the frame has room;
+    // false when the data or the image ended.
     bool Restart()
     {
         width = codeSize + 1;
@@ -276,6 +302,14 @@ struct LzwDecoder {
             if (code < 0)
                 return false;
         } while (code == clearCode);
+        // Once the frame is full, a clear code may come before the end code;
+        // before that, the end code here is taken as a pixel. Codes above it
+        // name strings the table does not hold yet.
+        if (code == endCode && position >= total)
+            return EndOfData();
+        if (code > endCode && total > 0)
+            ReportCodePastTable("code " + std::to_string(code) +
+                                " before any string was added to the table");
         firstPixel = code;
         previousCode = code;
         followChains = code >= clearCode;
@@ -283,6 +317,19 @@ struct LzwDecoder {
         previousLength = 1;
         EmitByte(code);
         return true;
+    }
+
+    // The end code: what is left of the sub-blocks up to the terminator is
+    // skipped. Always false.
+    bool EndOfData()
+    {
+        endSeen = true;
+        if (!terminatorSeen)
+            SkipSubBlocks(stream);
+        // Nothing of this frame follows the terminator.
+        terminatorSeen = true;
+        noMoreBlocks = true;
+        return false;
     }
 
     // Decodes one code; false when the data or the image ended.
@@ -293,17 +340,13 @@ struct LzwDecoder {
             return false;
         if (code == clearCode)
             return Restart();
-        if (code == endCode) {
-            endSeen = true;
-            if (!terminatorSeen)
-                SkipSubBlocks(stream);
-            // Nothing of this frame follows the terminator.
-            terminatorSeen = true;
-            noMoreBlocks = true;
-            return false;
-        }
-        if (!followChains && code > nextFree)
+        if (code == endCode)
+            return EndOfData();
+        if (code > nextFree) {
+            ReportCodePastTable("code " + std::to_string(code) + " while the next free code is " +
+                                std::to_string(nextFree));
             followChains = true;
+        }
         if (followChains)
             FollowChain(code);
         else
@@ -421,6 +464,38 @@ std::vector<int> InterlacedRows(int height)
     return rows;
 }
 
+// Decoded pixels of an index past the frame's colour table. A frame without
+// a table is drawn with default colours, and a table of 256 holds every index.
+void ReportColorsPastTable(TGIFSubImage& frame, const uint8_t* pixels, size_t count)
+{
+    const int colors = frame.ActiveColorMap().Count();
+    if (colors == 0 || colors >= 256)
+        return;
+    uint8_t highest = 0;
+    for (size_t i = 0; i < count; ++i)
+        highest = std::max(highest, pixels[i]);
+    if (highest >= colors)
+        frame.ReportWarning(1, std::string(gifmsg::InvalidColorIndex) + ": pixels of index " +
+                                   std::to_string(highest) + " in a table of " +
+                                   std::to_string(colors) + " colors");
+}
+
+// The rest of a frame whose data ends early keeps the fill.
+void ReportMissingPixels(TGIFSubImage& frame, size_t decoded, size_t total)
+{
+    if (decoded < total)
+        frame.ReportWarning(1, std::string(gifmsg::TooFewPixels) + ": " + std::to_string(decoded) +
+                                   " of " + std::to_string(total));
+}
+
+// Pixels past the frame's last are dropped.
+void ReportExtraPixels(TGIFSubImage& frame, bool extra, size_t total)
+{
+    if (extra && total > 0)
+        frame.ReportWarning(1, std::string(gifmsg::TooManyPixels) +
+                                   ": the codes go on past the frame's " + std::to_string(total));
+}
+
 } // namespace
 
 void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
@@ -434,8 +509,11 @@ void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
     data.assign(size_t(width) * height, fill);
 
     uint8_t codeSize = 0;
-    if (!TryReadByte(stream, codeSize))
+    if (!TryReadByte(stream, codeSize)) {
+        frame.ReportWarning(1, gifmsg::PrematureEnd);
+        ReportMissingPixels(frame, 0, total);
         return;
+    }
     if (codeSize > MaxCodeSize)
         RaiseGIFError(std::string(gifmsg::InvalidCodeSize) + " " + std::to_string(codeSize) +
                       ": codes have at most 12 bits, so the size is at most " +
@@ -448,6 +526,9 @@ void DecodeFrameLzw(TGIFSubImage& frame, TStream& stream)
     auto decoder = std::make_unique<LzwDecoder>(stream, frame, codeSize, out, total);
     decoder->Run();
     size_t decoded = decoder->position;
+    ReportColorsPastTable(frame, out, decoded);
+    ReportMissingPixels(frame, decoded, total);
+    ReportExtraPixels(frame, decoder->pending, total);
     if (!streamOrder) {
         // Block copies may have written past the last decoded pixel.
         std::fill(data.begin() + long(decoded), data.end(), fill);

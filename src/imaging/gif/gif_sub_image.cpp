@@ -54,11 +54,7 @@ void TGIFSubImage::ReadExtensions(TStream& stream)
     uint8_t value = 0;
     if (!TryReadByte(stream, value))
         return;
-    while (value != bsImageDescriptor && value != bsTrailer) {
-        if (value != bsExtensionIntroducer) {
-            ReportWarning(1, gifmsg::InvalidExtensionIntroducer);
-            break;
-        }
+    while (value == bsExtensionIntroducer) {
         const TGIFExtensionClass* cls = FindExtensionClass(stream);
         if (!cls)
             RaiseGIFError(gifmsg::UnknownExtension);
@@ -76,6 +72,11 @@ void TGIFSubImage::WriteExtensions(TStream& stream)
 {
     for (auto& extension : extensions_)
         extension->SaveToStream(stream);
+}
+
+static std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
 }
 
 // Upper bound of the pixels an LZW code stream of the given length can
@@ -105,12 +106,26 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
     stream.Seek(-1, TSeekOrigin::soCurrent);
     if (next == bsTrailer || next == 0)
         return;
+    // The blocks before it announce an image: an unknown byte in its
+    // marker's place is taken as a damaged marker, and the image is read.
+    if (next != bsImageDescriptor)
+        ReportWarning(1,
+                      UnknownBlockWarning(next, stream.Position()) + ", read as an image marker");
     ReadExact(stream, &Descriptor, sizeof(Descriptor));
     if (Descriptor.Width == 0 || Descriptor.Height == 0) {
+        const std::string given = SizeText(Descriptor.Width, Descriptor.Height);
         Descriptor.Width = image_ ? uint16_t(image_->Width()) : 0;
         Descriptor.Height = image_ ? uint16_t(image_->Height()) : 0;
-        ReportWarning(1, gifmsg::ExceedsScreen);
+        ReportWarning(1, std::string(gifmsg::InvalidDimensions) + ": a frame of " + given +
+                             " pixels, taken as the screen's " +
+                             SizeText(Descriptor.Width, Descriptor.Height));
     }
+    // Drawing leaves out what lies past the screen.
+    if (image_ && (Left() + Width() > image_->Width() || Top() + Height() > image_->Height()))
+        ReportWarning(1, std::string(gifmsg::ExceedsScreen) + ": a frame of " +
+                             SizeText(Width(), Height()) + " at " + std::to_string(Left()) + ", " +
+                             std::to_string(Top()) + " on a screen of " +
+                             SizeText(image_->Width(), image_->Height()));
     if (Descriptor.PackedFields & idLocalColorTable)
         ColorMap.LoadFromStream(stream, 2 << (Descriptor.PackedFields & 7));
     // The size comes from the file: refuse sizes that the remaining data

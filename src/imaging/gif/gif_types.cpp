@@ -1,6 +1,7 @@
 #include "imaging/gif/gif_types.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vxgif {
@@ -22,6 +23,14 @@ TColor ColorToRGB(TColor color)
         }
     }
     return color & 0x00FFFFFF;
+}
+
+std::string UnknownBlockWarning(uint8_t value, int64_t offset)
+{
+    char where[48];
+    std::snprintf(where, sizeof where, ": byte 0x%02X at offset %lld", value,
+                  static_cast<long long>(offset));
+    return gifmsg::UnknownBlockType + std::string(where);
 }
 
 bool IntersectRect(TRect& result, const TRect& a, const TRect& b)

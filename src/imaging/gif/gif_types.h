@@ -66,6 +66,16 @@ using TProgressEvent = std::function<void(const void* sender, TProgressStage sta
                                           bool redrawNow, const std::string& msg)>;
 using TGIFWarning =
     std::function<void(const void* sender, uint8_t severity, const std::string& message)>;
+// The warning for a byte that starts no known block, with its offset in
+// the stream.
+std::string UnknownBlockWarning(uint8_t value, int64_t offset);
+// A warning handler that keeps each message, in order, in the list.
+inline TGIFWarning CollectWarnings(std::vector<std::string>& messages)
+{
+    return [&messages](const void*, uint8_t, const std::string& message) {
+        messages.push_back(message);
+    };
+}
 using TNotifyEvent = std::function<void(const void* sender)>;
 
 // Multiply then divide with the rounding of the platform: halves away from
@@ -118,6 +128,11 @@ inline constexpr const char* PictureTooLarge = "Picture is larger than a picture
 inline constexpr const char* PictureTooCostly =
     "Picture's frames add up to more than a picture may";
 inline constexpr const char* TooManyFrames = "Picture has more frames than a picture may";
+// Warnings of damage the decoder reads around.
+inline constexpr const char* TooFewPixels = "Too few pixels in the image data";
+inline constexpr const char* TooManyPixels = "Too many pixels in the image data";
+inline constexpr const char* CodePastTable = "LZW code past the end of the decoder table";
+inline constexpr const char* NoImage = "The GIF data holds no image";
 
 inline constexpr const char* Loading = "Loading...";
 inline constexpr const char* Saving = "Saving...";

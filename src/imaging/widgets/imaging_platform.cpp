@@ -36,9 +36,11 @@ void StoreBottomUp(TDIBPicture& picture, int width, int height, const auto& row)
 void DecodeGIFFile(const std::string& bytes, TDIBPicture& picture)
 {
     vxgif::TGIFImage gif;
+    gif.OnGIFWarning = vxgif::CollectWarnings(picture.Warnings);
     try {
         vxgif::TMemoryStream stream(bytes.data(), bytes.size());
         gif.LoadFromStream(stream);
+        gif.OnGIFWarning = nullptr; // what drawing warns of is not in the file
     } catch (const std::exception& error) {
         throw EDIBPictureError(error.what());
     }

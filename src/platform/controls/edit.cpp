@@ -1,8 +1,10 @@
 #include "platform/controls/edit.h"
 
+#include <QApplication>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QValidator>
+#include <QWindow>
 
 #include "platform/text_codec.h"
 
@@ -61,6 +63,20 @@ private:
     QChar shown_;
 };
 
+// Long enough to read the reason, short enough not to stand in the way.
+constexpr int RefusalShownMs = 3000;
+
+// The refusal lies over what is below the field, the next thing a player
+// may click: the press goes through to it (and closes the tip, as every
+// press does) instead of landing on the tip and only closing it.
+void LetPressesThroughTheToolTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            if (QWindow* handle = window->windowHandle())
+                handle->setFlag(Qt::WindowTransparentForInput);
+}
+
 } // namespace
 
 TEdit::TEdit(QWidget* parent, const std::string& name) : TControl<QLineEdit>(parent)
@@ -93,7 +109,10 @@ void TEdit::SetText(const std::string& text)
 
 void TEdit::ShowRefusal(const std::string& reason)
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToQt(reason), this);
+    // Shown for the field's own rectangle: moving off the field hides it.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), ToQt(reason), this, rect(),
+                       RefusalShownMs);
+    LetPressesThroughTheToolTip();
 }
 
 void TEdit::SetMaxLength(int length)

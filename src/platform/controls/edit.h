@@ -34,7 +34,8 @@ public:
     // The blank space left and right of the text, in pixels.
     void SetMargins(int left, int right) { setTextMargins(left, 0, right, 0); }
     void SelectAll() { selectAll(); }
-    // Tells the player, under the field, why the input was refused.
+    // Tells the player, under the field and for a few seconds, why the input
+    // was refused; a click on what lies below goes through the note.
     void ShowRefusal(const std::string& reason);
 
     void SetBounds(int left, int top, int width, int height)

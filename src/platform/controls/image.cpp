@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "model/file_helpers.h"
+#include "model/session_log.h"
 #include "model/text_helpers.h"
 #include "platform/gif_widget_hand_over.h"
 #include "platform/text_codec.h"
@@ -52,6 +54,8 @@ bool TImage::LoadFromFile(const std::string& fileName)
     const bool read = ReadWholeFile(fileName, bytes);
     if (IsGIFFile(fileName)) {
         auto gif = std::make_unique<vxgif::TGIFImage>();
+        std::vector<std::string> warnings;
+        gif->OnGIFWarning = vxgif::CollectWarnings(warnings);
         try {
             if (!read)
                 throw std::runtime_error("Cannot open file \"" + fileName + "\"");
@@ -61,6 +65,8 @@ bool TImage::LoadFromFile(const std::string& fileName)
             SetGIF(nullptr);
             return false;
         }
+        gif->OnGIFWarning = nullptr;
+        LogPictureWarnings(fileName, warnings);
         SetGIF(std::move(gif));
         return true;
     }

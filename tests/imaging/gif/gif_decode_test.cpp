@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
+#include "gif_test_bytes.h"
 #include "giflib_peer.h"
 #include "imaging/gif/gif_image.h"
 
 using namespace vxgif;
+using giftest::PackCodes;
 using giftest::PeerDecode;
 using giftest::PeerImage;
+using giftest::SubBlocks;
 
 namespace {
 
@@ -148,53 +152,13 @@ TEST(GifDecode, IndicesEqualGiflibOnGeneratedMatrix)
 
 namespace {
 
-// Packs codes LSB first into data sub-blocks.
-std::vector<uint8_t> PackCodes(const std::vector<std::pair<int, int>>& codes)
-{
-    std::vector<uint8_t> bytes;
-    uint32_t bucket = 0;
-    int bits = 0;
-    for (auto [code, width] : codes) {
-        bucket |= uint32_t(code) << bits;
-        bits += width;
-        while (bits >= 8) {
-            bytes.push_back(uint8_t(bucket));
-            bucket >>= 8;
-            bits -= 8;
-        }
-    }
-    if (bits > 0)
-        bytes.push_back(uint8_t(bucket));
-    return bytes;
-}
-
-std::vector<uint8_t> SubBlocks(const std::vector<uint8_t>& data, bool terminator = true)
-{
-    std::vector<uint8_t> out;
-    for (size_t i = 0; i < data.size(); i += 255) {
-        size_t n = std::min<size_t>(255, data.size() - i);
-        out.push_back(uint8_t(n));
-        out.insert(out.end(), data.begin() + long(i), data.begin() + long(i + n));
-    }
-    if (terminator)
-        out.push_back(0);
-    return out;
-}
-
 // A GIF with a 4-colour global table and one frame of the given size whose
 // image data (code size byte included) is given.
 std::vector<uint8_t> OneFrameGif(int width, int height, const std::vector<uint8_t>& imageData,
                                  bool interlaced = false, bool trailer = true)
 {
-    std::vector<uint8_t> g = {'G', 'I',  'F', '8', '9', 'a', uint8_t(width), 0, uint8_t(height),
-                              0,   0x81, 0,   0};
-    for (int i = 0; i < 4; ++i) {
-        g.push_back(uint8_t(i * 60));
-        g.push_back(uint8_t(i * 20));
-        g.push_back(uint8_t(i));
-    }
-    std::vector<uint8_t> descriptor = {
-        0x2C, 0, 0, 0, 0, uint8_t(width), 0, uint8_t(height), 0, uint8_t(interlaced ? 0x40 : 0)};
+    std::vector<uint8_t> g = giftest::ScreenWithFourColours(width, height);
+    std::vector<uint8_t> descriptor = giftest::ImageDescriptor(0, 0, width, height, interlaced);
     g.insert(g.end(), descriptor.begin(), descriptor.end());
     g.insert(g.end(), imageData.begin(), imageData.end());
     if (trailer)
@@ -314,7 +278,8 @@ TEST(GifLzwDecode, InterlacedSmallHeightsFillEveryRowOnce)
 // code above 255 gives its low 8 bits. Larger sizes would need codes of
 // more than 12 bits: they refuse the picture with the reason and leave the
 // stream where it was. The frame is transparent with index 7, so a pixel
-// left undecoded shows 7, which no case decodes.
+// left undecoded shows 7, which no case decodes. Pixels past the four
+// colours of the table are named in a warning.
 TEST(GifLzwDecode, MinimumCodeSizesUpToElevenDecodeAndLargerAreRefused)
 {
     struct Case {
@@ -356,7 +321,12 @@ TEST(GifLzwDecode, MinimumCodeSizesUpToElevenDecodeAndLargerAreRefused)
                 Loaded l = Load(bytes);
                 ASSERT_EQ(l.image->FrameCount(), 1);
                 EXPECT_EQ(l.image->Frame(0).Data(), c.pixels);
-                EXPECT_TRUE(l.warnings.empty());
+                const int highest = *std::max_element(c.pixels.begin(), c.pixels.end());
+                std::vector<std::string> warnings;
+                if (highest >= 4)
+                    warnings.push_back("Invalid color index: pixels of index " +
+                                       std::to_string(highest) + " in a table of 4 colors");
+                EXPECT_EQ(l.warnings, warnings);
             } catch (const GIFException& e) {
                 ADD_FAILURE() << "refused: " << e.what();
             }
@@ -457,7 +427,7 @@ TEST(GifLzwDecode, CodeStreamEdges)
         {"no data after the code size", 2, 2, false, {}, {0, 0, 0, 0}},
         // Rows come as 0, 4, 2, 1, 3; the data ends inside row 2 (its
         // second pixel is the padding of the last byte). Both the pixel
-        // loop and the read after it find no bits left.
+        // loop and the read after it find no bits left: named once.
         {"interlaced frame cut inside a row",
          2,
          5,
@@ -465,7 +435,7 @@ TEST(GifLzwDecode, CodeStreamEdges)
          {{4, 3}, {1, 3}, {1, 3}, {2, 3}, {2, 4}, {3, 4}},
          {1, 1, 0, 0, 3, 0, 0, 0, 2, 2},
          nullptr,
-         2},
+         1},
         // The last string is longer than the room left: the end code and
         // the block after it are skipped, not read.
         {"last string longer than the frame",
@@ -613,7 +583,8 @@ TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
     bytes.pop_back(); // no trailer
     Loaded noTrailer = Load(bytes);
     EXPECT_EQ(noTrailer.image->FrameCount(), 1);
-    EXPECT_TRUE(noTrailer.warnings.empty());
+    EXPECT_EQ(noTrailer.warnings,
+              std::vector<std::string>{"Premature end of data: the file ends without a trailer"});
 
     auto frameStart = std::find(bytes.begin() + 13 + 12, bytes.end(), 0x2C);
     bytes.insert(frameStart, {0, 0, 0});
@@ -685,8 +656,10 @@ TEST(GifBlockReader, UnknownBlockTypeStopsWithTwoWarnings)
     bytes.push_back(0x3B);
     Loaded l = Load(bytes);
     EXPECT_EQ(l.image->FrameCount(), 1);
+    const std::string offset = std::to_string(bytes.size() - 2);
     EXPECT_EQ(l.warnings,
-              (std::vector<std::string>{"Unknown GIF block type", "Invalid Image trailer"}));
+              (std::vector<std::string>{"Unknown GIF block type: byte 0x99 at offset " + offset,
+                                        "Invalid Image trailer"}));
 }
 
 TEST(GifBlockReader, CommentAfterLastImageIsKeptInPlace)

@@ -99,7 +99,9 @@ std::string ScreenGif(int screenW, int screenH, int frames, int frameW, int fram
 } // namespace
 
 // A screen without pixels shows nothing: both modes refuse it with its
-// size, write nothing and fail, as they refuse a screen too large.
+// size, write nothing and fail, as they refuse a screen too large. A frame
+// without pixels on a screen with some is drawn at the screen's size, with
+// a warning.
 TEST(VxGifRgb, AScreenWithoutPixelsIsRefusedWithItsSize)
 {
     const char* bin = std::getenv("VX_BIN_DIR");
@@ -127,7 +129,11 @@ TEST(VxGifRgb, AScreenWithoutPixelsIsRefusedWithItsSize)
             const std::string said = vxtest::ReadTextFile(dir.file("said"));
             if (c.refusal.empty()) {
                 EXPECT_EQ(status, 0) << said;
-                EXPECT_EQ(said.rfind("frames=1 pixels=1 ", 0), 0u) << said;
+                EXPECT_EQ(said.rfind("warning: Invalid image dimensions: a frame of 0 x 0 pixels, "
+                                     "taken as the screen's 1 x 1\nframes=1 pixels=1 ",
+                                     0),
+                          0u)
+                    << said;
             } else {
                 EXPECT_NE(status, 0) << said;
                 EXPECT_EQ(said, "vx-gif: " + dir.file("in.gif") + ": Invalid image dimensions: " +

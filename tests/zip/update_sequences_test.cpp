@@ -170,21 +170,21 @@ std::vector<std::string> Names(TZVBaseArchiver& archiver)
 }
 
 // One change of an update.
-struct Change {
+struct EntryChange {
     enum Kind { Delete, Rename, Add } kind;
     std::string name;
     std::string to;   // a rename's new name
     std::string data; // an add's bytes
 };
 
-std::string Describe(const Change& change)
+std::string Describe(const EntryChange& change)
 {
     switch (change.kind) {
-    case Change::Delete:
+    case EntryChange::Delete:
         return "delete " + change.name;
-    case Change::Rename:
+    case EntryChange::Rename:
         return "rename " + change.name + " to " + change.to;
-    case Change::Add:
+    case EntryChange::Add:
         return "add " + change.name + " (" + std::to_string(change.data.size()) + " bytes)";
     }
     return "";
@@ -192,16 +192,16 @@ std::string Describe(const Change& change)
 
 // The model of a change: makes it in `entries` and answers 0, or answers
 // the error it must be refused with and leaves them.
-int32_t Apply(EntryList& entries, const Change& change)
+int32_t Apply(EntryList& entries, const EntryChange& change)
 {
     switch (change.kind) {
-    case Change::Delete:
+    case EntryChange::Delete:
         // Deletes the entries of exactly that name.
         entries.erase(std::remove_if(entries.begin(), entries.end(),
                                      [&](const auto& entry) { return entry.first == change.name; }),
                       entries.end());
         return 0;
-    case Change::Rename: {
+    case EntryChange::Rename: {
         const int32_t at = IndexOfName(entries, change.name);
         if (at < 0)
             return kErrEntryNotFound;
@@ -216,7 +216,7 @@ int32_t Apply(EntryList& entries, const Change& change)
         name = to;
         return 0;
     }
-    case Change::Add: {
+    case EntryChange::Add: {
         const std::string name = Stored(change.name);
         if (IsFolderName(name) && !change.data.empty())
             return kErrFolderNameForData;
@@ -235,20 +235,20 @@ int32_t Apply(EntryList& entries, const Change& change)
 }
 
 // The change made through the archiver.
-void Make(TZipVault& vault, const Change& change)
+void Make(TZipVault& vault, const EntryChange& change)
 {
     switch (change.kind) {
-    case Change::Delete:
+    case EntryChange::Delete:
         vault.OnConfirmProcessFile = [&](TZVBaseArchiver&, const std::string& asked,
                                          TZVProcessOperation,
                                          bool& confirm) { confirm = asked == change.name; };
         vault.DeleteFiles("*");
         vault.OnConfirmProcessFile = nullptr;
         return;
-    case Change::Rename:
+    case EntryChange::Rename:
         vault.RenameEntry(change.name, change.to);
         return;
-    case Change::Add:
+    case EntryChange::Add:
         vault.AddFromBuffer(change.name, change.data);
         return;
     }
@@ -520,15 +520,15 @@ private:
         }
     }
 
-    Change RandomChange(const EntryList& entries)
+    EntryChange RandomChange(const EntryList& entries)
     {
         switch (Pick(4)) {
         case 0:
-            return {Change::Delete, Name(entries), "", ""};
+            return {EntryChange::Delete, Name(entries), "", ""};
         case 1:
-            return {Change::Rename, Name(entries), NewName(entries), ""};
+            return {EntryChange::Rename, Name(entries), NewName(entries), ""};
         default:
-            return {Change::Add, Name(entries), "", Data()};
+            return {EntryChange::Add, Name(entries), "", Data()};
         }
     }
 
@@ -585,7 +585,7 @@ private:
     void Operate(Archiver& archiver)
     {
         for (uint32_t count = 1 + Pick(3); count > 0; --count) {
-            const Change change = RandomChange(archiver.pending);
+            const EntryChange change = RandomChange(archiver.pending);
             const int32_t expected = Apply(archiver.pending, change);
             const CallResult result = ResultOf([&] { Make(archiver.vault, change); });
             Note(archiver, Describe(change) + Refusal(result));
@@ -607,7 +607,7 @@ private:
     // committed at once.
     void ChangeAtOnce(Archiver& archiver)
     {
-        const Change change = RandomChange(archiver.view);
+        const EntryChange change = RandomChange(archiver.view);
         archiver.pending = archiver.view;
         const int32_t changeRefusal = Apply(archiver.pending, change);
         const CallResult result = ResultOf([&] { Make(archiver.vault, change); });

@@ -1,22 +1,41 @@
-// Seeded random sequences of deletes, renames, adds and replaces over a few
-// entries with neighbouring, case-twin, folder and "./" names, committed in
-// one or more updates, each commit checked against a model of what it
-// should leave, and each archive also after a repair, with an add behind
-// it walked from the front.
+// Seeded random lives of one archive file. The file starts as a hand-made
+// archive (stored, deflated and streamed entries, a folder) or as nothing,
+// which OpenZip of the missing name or OpenZipMode(fmCreate) creates; then
+// one or two archivers open it, update it (deletes, renames and adds over
+// neighbouring, case-twin, folder and "./" names, in updates ended by
+// EndUpdate or by the close, or made at once outside an update), read every
+// entry back between and after commits, close it and open it again.
+//
+// The test's own model says what each call must do: which change is
+// refused and with which error, what each archiver reads, that a read
+// leaves the file byte for byte, that an update is refused while the other
+// archiver's update holds the archive, and that one begun on an archive the
+// other archiver committed since this one read it is refused, never
+// committing over that commit. After each commit and close nothing lies
+// beside the archive, and it holds the model's entries for a fresh
+// archiver and for the system's unzip (its test, the names it lists and
+// the bytes it extracts with -p, once for the whole archive); after each
+// commit also after each kind of repair, with an add behind it walked from
+// the front.
+//
+// 40 sequences from seed 9300 run by default; VX_ZIP_SEQUENCE_SEED and
+// VX_ZIP_SEQUENCES choose others (VX_ZIP_SEQUENCES=3000 searches long).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
-#include "zip/zv_names.h"
 #include "zip_fixtures.h"
 
 using namespace zv;
@@ -24,9 +43,9 @@ using namespace ziptest;
 
 namespace {
 
-// The names the operations choose from: neighbours, case twins (Greek ones
+// The names the changes choose from: neighbours, case twins (Greek ones
 // among them: small, capital and final sigma), folders, names below folders
-// and files, and names with "./", which an add or a rename stores without it.
+// and files, and names with "./", which every way in stores without it.
 const char* const kNames[] = {"a.txt",   "a.txu",   "A.TXT",        "b.txt",        "./b.txt",
                               "B.txt",   "c.bin",   "./c.bin",      "d/",           "D/",
                               "d",       "d/x.txt", "d/X.TXT",      "e/",           "a.txt/y",
@@ -37,10 +56,20 @@ bool IsFolderName(const std::string& name)
     return !name.empty() && name.back() == '/';
 }
 
-// The name an add or a rename stores for a name of the list.
-std::string Stored(const std::string& name)
+// The form every way into an archive stores a name in: a backslash as "/",
+// and no "." or empty part in front of a "/".
+std::string Stored(std::string name)
 {
-    return name.rfind("./", 0) == 0 ? name.substr(2) : name;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    std::string stored;
+    size_t at = 0;
+    for (size_t slash = name.find('/'); slash != std::string::npos;
+         at = slash + 1, slash = name.find('/', at)) {
+        const std::string part = name.substr(at, slash - at);
+        if (!part.empty() && part != ".")
+            stored += part + "/";
+    }
+    return stored + name.substr(at);
 }
 
 // The name as names compare: ASCII letters in lower case, and the capital
@@ -55,6 +84,24 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The file or folder extraction writes an entry of that name to, as places
+// compare: without empty and "." parts, a trailing "/" or case.
+std::string PlaceOf(const std::string& name)
+{
+    std::string place;
+    std::istringstream parts(name);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (!part.empty() && part != ".")
+            place += (place.empty() ? "" : "/") + part;
+    return Lower(place);
+}
+
+bool LiesBelow(const std::string& place, const std::string& folder)
+{
+    return place.size() > folder.size() && place.compare(0, folder.size(), folder) == 0 &&
+           place[folder.size()] == '/';
+}
+
 // The entry of that name, compared without case as the archive finds a
 // name, or -1.
 int32_t IndexOfName(const EntryList& entries, const std::string& name)
@@ -63,6 +110,23 @@ int32_t IndexOfName(const EntryList& entries, const std::string& name)
         if (Lower(entries[i].first) == Lower(name))
             return static_cast<int32_t>(i);
     return -1;
+}
+
+// Whether an entry of that name would be extracted where an entry other
+// than the one at `self` is, over entries lying below it as a file, or
+// below another entry's file.
+bool PlaceIsTaken(const EntryList& entries, const std::string& name, int32_t self)
+{
+    const std::string place = PlaceOf(name);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (static_cast<int32_t>(i) == self)
+            continue;
+        const std::string other = PlaceOf(entries[i].first);
+        if (other == place || (!IsFolderName(name) && LiesBelow(other, place)) ||
+            (!IsFolderName(entries[i].first) && LiesBelow(place, other)))
+            return true;
+    }
+    return false;
 }
 
 // What makes an archive's entries unsound to extract: a folder entry that
@@ -75,14 +139,14 @@ std::vector<std::string> PlaceFaults(TZVBaseArchiver& archiver)
         const TDirItem& entry = archiver.Entry(i);
         if (entry.IsDirectory() && entry.UncompressedSize() > 0)
             faults.push_back("\"" + entry.Name + "\" is a folder holding data");
-        const std::string place = Lower(ExtractedPlaceOf(entry.Name));
+        const std::string place = PlaceOf(entry.Name);
         for (int32_t j = 0; j < archiver.Count(); ++j) {
             const std::string& name = archiver.Entry(j).Name;
-            const std::string other = Lower(ExtractedPlaceOf(name));
+            const std::string other = PlaceOf(name);
             if (j > i && other == place)
                 faults.push_back("\"" + entry.Name + "\" and \"" + name +
                                  "\" are extracted to one place");
-            if (!entry.IsDirectory() && j != i && other.rfind(place + "/", 0) == 0)
+            if (!entry.IsDirectory() && j != i && LiesBelow(other, place))
                 faults.push_back("\"" + name + "\" lies below the file \"" + entry.Name + "\"");
         }
     }
@@ -105,131 +169,106 @@ std::vector<std::string> Names(TZVBaseArchiver& archiver)
     return names;
 }
 
-// One sequence: its generator, the archive and the model of its entries.
-class Sequence {
-public:
-    Sequence(uint32_t seed, const std::string& archive) : random_(seed), archive_(archive) {}
+// One change of an update.
+struct EntryChange {
+    enum Kind { Delete, Rename, Add } kind;
+    std::string name;
+    std::string to;   // a rename's new name
+    std::string data; // an add's bytes
+};
 
-    // A random archive of some of "a.txt", "b.txt", "c.bin", "d/" and
-    // "d/x.txt", some stored and some deflated, some empty, some files
-    // streamed (their CRC and sizes in a data descriptor).
-    void Start()
-    {
-        std::vector<HandEntry> hand;
-        for (const char* name : {"a.txt", "b.txt", "d/", "d/x.txt", "c.bin"}) {
-            if (Pick(3) == 0)
-                continue;
-            const bool folder = IsFolderName(name);
-            const std::string data = folder ? "" : Data();
-            hand.push_back(Pick(2) == 0 ? StoredEntry(name, data) : DeflatedEntry(name, data));
-            if (folder)
-                hand.back().externalAttributes = 0x10;
-            else if (Pick(4) == 0)
-                hand.back() = Streamed(hand.back());
-            model_.emplace_back(name, data);
-        }
-        WriteFile(archive_, BuildArchive(hand));
+std::string Describe(const EntryChange& change)
+{
+    switch (change.kind) {
+    case EntryChange::Delete:
+        return "delete " + change.name;
+    case EntryChange::Rename:
+        return "rename " + change.name + " to " + change.to;
+    case EntryChange::Add:
+        return "add " + change.name + " (" + std::to_string(change.data.size()) + " bytes)";
     }
+    return "";
+}
 
-    // One update of 1 to 4 random operations; each is made or refused, the
-    // model following what was made. With `leftPending` the update is not
-    // ended, for the archive's close to commit it.
-    void Update(TZipVault& vault, bool leftPending)
-    {
-        vault.BeginUpdate();
-        for (uint32_t count = 1 + Pick(4); count > 0; --count) {
-            Operate(vault);
-            EXPECT_EQ(Names(vault), Names(model_)) << log_;
-        }
-        if (leftPending)
-            log_ += "committed at the close; ";
+// The model of a change: makes it in `entries` and answers 0, or answers
+// the error it must be refused with and leaves them.
+int32_t Apply(EntryList& entries, const EntryChange& change)
+{
+    switch (change.kind) {
+    case EntryChange::Delete:
+        // Deletes the entries of exactly that name.
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const auto& entry) { return entry.first == change.name; }),
+                      entries.end());
+        return 0;
+    case EntryChange::Rename: {
+        const int32_t at = IndexOfName(entries, change.name);
+        if (at < 0)
+            return kErrEntryNotFound;
+        auto& [name, data] = entries[static_cast<size_t>(at)];
+        // A folder keeps the "/" of its name.
+        const std::string stored = Stored(change.to);
+        const std::string to = IsFolderName(name) && !IsFolderName(stored) ? stored + "/" : stored;
+        if (PlaceIsTaken(entries, to, at))
+            return kErrEntryNameTaken;
+        if (IsFolderName(to) && !data.empty())
+            return kErrFolderNameForData;
+        name = to;
+        return 0;
+    }
+    case EntryChange::Add: {
+        const std::string name = Stored(change.name);
+        if (IsFolderName(name) && !change.data.empty())
+            return kErrFolderNameForData;
+        // An add of a name the archive holds replaces that entry.
+        const int32_t at = IndexOfName(entries, name);
+        if (PlaceIsTaken(entries, name, at))
+            return kErrEntryNameTaken;
+        if (at < 0)
+            entries.emplace_back(name, change.data);
         else
-            vault.EndUpdate();
+            entries[static_cast<size_t>(at)] = {name, change.data};
+        return 0;
     }
-
-    const EntryList& Model() const { return model_; }
-    const std::string& Log() const { return log_; }
-    uint32_t Pick(uint32_t choices) { return static_cast<uint32_t>(random_() % choices); }
-
-private:
-    std::string Data()
-    {
-        const uint32_t sizes[] = {0, 1, 40, 700, 3000};
-        return SampleData(sizes[Pick(5)], static_cast<uint32_t>(random_()));
     }
+    return 0;
+}
 
-    // A name of the model's (as often as not) or of the list.
-    std::string Name()
-    {
-        if (!model_.empty() && Pick(2) == 0)
-            return model_[Pick(static_cast<uint32_t>(model_.size()))].first;
-        return kNames[Pick(sizeof kNames / sizeof kNames[0])];
-    }
-
-    // A new name for a rename: often a folder's, also one no entry has.
-    std::string NewName()
-    {
-        static const char* const kFolders[] = {"d/", "D/", "e/", "f/", "a.txt/"};
-        switch (Pick(4)) {
-        case 0:
-            return Name();
-        case 1:
-            return kFolders[Pick(sizeof kFolders / sizeof kFolders[0])];
-        default:
-            return kNames[Pick(sizeof kNames / sizeof kNames[0])];
-        }
-    }
-
-    void Operate(TZipVault& vault)
-    {
-        const uint32_t kind = Pick(4);
-        const std::string name = Name();
-        try {
-            if (kind == 0) {
-                log_ += "delete " + name + "; ";
-                Delete(vault, name);
-            } else if (kind == 1) {
-                const std::string to = NewName();
-                log_ += "rename " + name + " to " + to + "; ";
-                vault.RenameEntry(name, to);
-                // A folder keeps the "/" of its name.
-                std::string& renamed = model_[static_cast<size_t>(IndexOfName(model_, name))].first;
-                renamed =
-                    IsFolderName(renamed) && !IsFolderName(to) ? Stored(to) + "/" : Stored(to);
-            } else {
-                // An add of a name the archive holds replaces that entry.
-                const std::string data = Data();
-                log_ += "add " + name + " (" + std::to_string(data.size()) + " bytes); ";
-                vault.AddFromBuffer(name, data);
-                const int32_t at = IndexOfName(model_, Stored(name));
-                if (at < 0)
-                    model_.emplace_back(Stored(name), data);
-                else
-                    model_[static_cast<size_t>(at)] = {Stored(name), data};
-            }
-        } catch (const EZVException& error) {
-            log_ += std::string("refused (") + std::to_string(error.NativeError()) + "); ";
-        }
-    }
-
-    // Deletes the entries of exactly that name.
-    void Delete(TZipVault& vault, const std::string& name)
-    {
+// The change made through the archiver.
+void Make(TZipVault& vault, const EntryChange& change)
+{
+    switch (change.kind) {
+    case EntryChange::Delete:
         vault.OnConfirmProcessFile = [&](TZVBaseArchiver&, const std::string& asked,
                                          TZVProcessOperation,
-                                         bool& confirm) { confirm = asked == name; };
+                                         bool& confirm) { confirm = asked == change.name; };
         vault.DeleteFiles("*");
         vault.OnConfirmProcessFile = nullptr;
-        model_.erase(std::remove_if(model_.begin(), model_.end(),
-                                    [&](const auto& entry) { return entry.first == name; }),
-                     model_.end());
+        return;
+    case EntryChange::Rename:
+        vault.RenameEntry(change.name, change.to);
+        return;
+    case EntryChange::Add:
+        vault.AddFromBuffer(change.name, change.data);
+        return;
     }
+}
 
-    std::mt19937 random_;
-    std::string archive_;
-    EntryList model_;
-    std::string log_;
+// What a call did: 0, or the error it raised and its message.
+struct CallResult {
+    int32_t error = 0;
+    std::string message;
 };
+
+CallResult ResultOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EZVException& error) {
+        return {error.NativeError(), error.what()};
+    }
+    return {};
+}
 
 // The archive damaged by a repair's kind: bytes before it (also with a
 // damaged field in its first local header), both entry counts 0, its end
@@ -293,6 +332,407 @@ void CheckRepair(const std::string& archive, Damage damage, const EntryList& mod
               std::vector<std::string>{});
 }
 
+void CheckRepairs(const std::string& bytes, const EntryList& model)
+{
+    for (const Damage damage :
+         {Damage::Stub, Damage::StubAndFirstLocalHeaderDamaged, Damage::CountZero,
+          Damage::EndRecordCut, Damage::CentralSignatureBroken}) {
+        // An archive without entries has no local header to be rebuilt
+        // from, nor a central one to break.
+        if (damage != Damage::CountZero && model.empty())
+            continue;
+        SCOPED_TRACE("repaired after damage " + std::to_string(static_cast<int>(damage)));
+        CheckRepair(bytes, damage, model);
+    }
+}
+
+// The system's unzip reads the archive as the model says: its test passes,
+// it lists the model's names, and the bytes it extracts of all entries in
+// one stream are the model's files' bytes one after the other. It warns of
+// an archive without entries.
+void CheckWithUnzip(const std::string& archive, const EntryList& model)
+{
+    if (!HaveInfoZip() || model.empty())
+        return;
+    const std::string quoted = Quote(archive);
+    EXPECT_EQ(Shell("unzip -tq " + quoted), 0) << Output("unzip -t " + quoted + " 2>&1");
+    std::string names;
+    std::string bytes;
+    for (const auto& [name, data] : model) {
+        names += name + "\n";
+        bytes += data;
+    }
+    EXPECT_EQ(Output("unzip -Z1 " + quoted), names);
+    const std::string extracted = Output("unzip -p " + quoted);
+    EXPECT_EQ(extracted.size(), bytes.size());
+    EXPECT_TRUE(extracted == bytes) << "unzip -p extracts other bytes";
+}
+
+// One archiver on the archive file, and what the model says it holds.
+struct Archiver {
+    std::string label;
+    TZipVault vault;
+    bool open = false;
+    bool updating = false;
+    // Created, and its file not yet written by a commit or the close.
+    bool unwritten = false;
+    // Its entries as it read them or its last commit made them, and those
+    // of its update.
+    EntryList view;
+    EntryList pending;
+    // The archive's version it read or made.
+    uint32_t versionRead = 0;
+};
+
+// One sequence: its generator, the archive, the model of the file's
+// entries and the archivers on it.
+class Life {
+public:
+    Life(uint32_t seed, std::string archive) : random_(seed), archive_(std::move(archive))
+    {
+        archivers_[0].label = "A";
+        archivers_[1].label = "B";
+    }
+
+    // Half the sequences start from a random archive of some of "a.txt",
+    // "b.txt", "c.bin", "d/" and "d/x.txt", some stored and some deflated,
+    // some empty, some files streamed (their CRC and sizes in a data
+    // descriptor); the others from no file at all.
+    void Start()
+    {
+        std::filesystem::remove(archive_);
+        twoArchivers_ = Pick(2) == 0;
+        if (Pick(2) == 0)
+            return;
+        std::vector<HandEntry> hand;
+        for (const char* name : {"a.txt", "b.txt", "d/", "d/x.txt", "c.bin"}) {
+            if (Pick(3) == 0)
+                continue;
+            const bool folder = IsFolderName(name);
+            const std::string data = folder ? "" : Data();
+            hand.push_back(Pick(2) == 0 ? StoredEntry(name, data) : DeflatedEntry(name, data));
+            if (folder)
+                hand.back().externalAttributes = 0x10;
+            else if (Pick(4) == 0)
+                hand.back() = Streamed(hand.back());
+            committed_.emplace_back(name, data);
+        }
+        WriteFile(archive_, BuildArchive(hand));
+        exists_ = true;
+    }
+
+    // One action of one archiver, chosen among those its state allows.
+    void Step()
+    {
+        Archiver& archiver = archivers_[twoArchivers_ ? Pick(2) : 0];
+        if (!archiver.open)
+            Open(archiver);
+        else if (archiver.updating)
+            Choose(archiver, {{3, &Life::Operate}, {2, &Life::EndUpdate}, {1, &Life::Close}});
+        else
+            Choose(archiver, {{3, &Life::Begin},
+                              {2, &Life::ReadBack},
+                              {1, &Life::ChangeAtOnce},
+                              {1, &Life::Close}});
+    }
+
+    // Closes the archivers still open, committing their updates.
+    void End()
+    {
+        for (Archiver& archiver : archivers_)
+            if (archiver.open)
+                Close(archiver);
+        CheckFile(false);
+    }
+
+    const std::string& Log() const { return log_; }
+    uint32_t Pick(uint32_t choices) { return static_cast<uint32_t>(random_() % choices); }
+
+private:
+    using Action = void (Life::*)(Archiver&);
+
+    void Choose(Archiver& archiver, std::initializer_list<std::pair<uint32_t, Action>> actions)
+    {
+        uint32_t total = 0;
+        for (const auto& action : actions)
+            total += action.first;
+        uint32_t chosen = Pick(total);
+        for (const auto& [weight, action] : actions) {
+            if (chosen < weight) {
+                (this->*action)(archiver);
+                return;
+            }
+            chosen -= weight;
+        }
+    }
+
+    Archiver& Other(Archiver& archiver)
+    {
+        return &archiver == &archivers_[0] ? archivers_[1] : archivers_[0];
+    }
+
+    void Note(const Archiver& archiver, const std::string& what)
+    {
+        log_ += archiver.label + ": " + what + "; ";
+    }
+
+    // An archiver whose directory was read before another one's commit.
+    bool Stale(const Archiver& archiver) const { return archiver.versionRead != version_; }
+
+    // What an update's start must be refused with: another archiver's
+    // update holds the archive from its start to the end of its commit, and
+    // an archive changed since this archiver read it is refused at the
+    // latest by the commit.
+    int32_t StartRefusal(Archiver& archiver)
+    {
+        if (Other(archiver).updating)
+            return kErrArchiveBusy;
+        return Stale(archiver) ? kErrArchiveChanged : 0;
+    }
+
+    bool AnyUnwritten() const { return archivers_[0].unwritten || archivers_[1].unwritten; }
+
+    std::string Data()
+    {
+        const uint32_t sizes[] = {0, 1, 40, 700, 3000};
+        return SampleData(sizes[Pick(5)], static_cast<uint32_t>(random_()));
+    }
+
+    // A name of the archive's (as often as not) or of the list.
+    std::string Name(const EntryList& entries)
+    {
+        if (!entries.empty() && Pick(2) == 0)
+            return entries[Pick(static_cast<uint32_t>(entries.size()))].first;
+        return kNames[Pick(sizeof kNames / sizeof kNames[0])];
+    }
+
+    // A new name for a rename: often a folder's, also one no entry has.
+    std::string NewName(const EntryList& entries)
+    {
+        static const char* const kFolders[] = {"d/", "D/", "e/", "f/", "a.txt/"};
+        switch (Pick(4)) {
+        case 0:
+            return Name(entries);
+        case 1:
+            return kFolders[Pick(sizeof kFolders / sizeof kFolders[0])];
+        default:
+            return kNames[Pick(sizeof kNames / sizeof kNames[0])];
+        }
+    }
+
+    EntryChange RandomChange(const EntryList& entries)
+    {
+        switch (Pick(4)) {
+        case 0:
+            return {EntryChange::Delete, Name(entries), "", ""};
+        case 1:
+            return {EntryChange::Rename, Name(entries), NewName(entries), ""};
+        default:
+            return {EntryChange::Add, Name(entries), "", Data()};
+        }
+    }
+
+    // OpenZip reads an existing archive and creates a missing one;
+    // OpenZipMode(fmCreate), the explicit new-archive call, makes a new
+    // empty one whatever was there. Neither starts while the other
+    // archiver has a new archive not yet written, nor does the create
+    // while the other has the file open.
+    void Open(Archiver& archiver)
+    {
+        Archiver& other = Other(archiver);
+        if (other.unwritten)
+            return;
+        const bool create = !other.open && Pick(4) == 0;
+        archiver.vault.FileName = archive_;
+        const CallResult result = ResultOf([&] {
+            if (create)
+                archiver.vault.OpenZipMode(fmCreate);
+            else
+                archiver.vault.OpenZip();
+        });
+        Note(archiver, std::string(create ? "create" : exists_ ? "open" : "open (creates)"));
+        ASSERT_EQ(result.error, 0) << result.message;
+        archiver.open = true;
+        if (create || !exists_) {
+            exists_ = true;
+            committed_.clear();
+            ++version_;
+            archiver.unwritten = true;
+        }
+        archiver.view = committed_;
+        archiver.versionRead = version_;
+        EXPECT_EQ(Names(archiver.vault), Names(archiver.view)) << log_;
+    }
+
+    // A begin while the other archiver's update holds the archive is
+    // refused; one on an archive changed since it was read is refused, or
+    // else its commit is.
+    void Begin(Archiver& archiver)
+    {
+        const CallResult result = ResultOf([&] { archiver.vault.BeginUpdate(); });
+        Note(archiver, "begin" + Refusal(result));
+        const int32_t refusal = StartRefusal(archiver);
+        if (result.error != 0 || refusal == kErrArchiveBusy) {
+            EXPECT_EQ(result.error, refusal) << result.message;
+            return;
+        }
+        archiver.updating = true;
+        archiver.pending = archiver.view;
+    }
+
+    // One to three changes of the update, each made or refused as the
+    // model says.
+    void Operate(Archiver& archiver)
+    {
+        for (uint32_t count = 1 + Pick(3); count > 0; --count) {
+            const EntryChange change = RandomChange(archiver.pending);
+            const int32_t expected = Apply(archiver.pending, change);
+            const CallResult result = ResultOf([&] { Make(archiver.vault, change); });
+            Note(archiver, Describe(change) + Refusal(result));
+            EXPECT_EQ(result.error, expected) << result.message;
+            EXPECT_EQ(Names(archiver.vault), Names(archiver.pending)) << log_;
+        }
+    }
+
+    void EndUpdate(Archiver& archiver)
+    {
+        const CallResult result = ResultOf([&] { archiver.vault.EndUpdate(); });
+        Note(archiver, "end update" + Refusal(result));
+        Committed(archiver, result);
+        EXPECT_EQ(Names(archiver.vault), Names(archiver.view)) << log_;
+    }
+
+    // An add, delete or rename outside an update: an update of its own,
+    // refused at its start as a begin is, else refused for the change, else
+    // committed at once.
+    void ChangeAtOnce(Archiver& archiver)
+    {
+        const EntryChange change = RandomChange(archiver.view);
+        archiver.pending = archiver.view;
+        const int32_t changeRefusal = Apply(archiver.pending, change);
+        const CallResult result = ResultOf([&] { Make(archiver.vault, change); });
+        Note(archiver, Describe(change) + " at once" + Refusal(result));
+        const int32_t startRefusal = StartRefusal(archiver);
+        if (startRefusal == kErrArchiveBusy ||
+            (startRefusal != 0 && result.error == startRefusal)) {
+            EXPECT_EQ(result.error, startRefusal) << result.message;
+        } else if (changeRefusal != 0) {
+            EXPECT_EQ(result.error, changeRefusal) << result.message;
+        } else {
+            archiver.updating = true;
+            Committed(archiver, result);
+        }
+        EXPECT_EQ(Names(archiver.vault), Names(archiver.view)) << log_;
+    }
+
+    // The close commits an update still pending and writes a new archive
+    // that had none; a refused commit is raised once the archive is closed.
+    void Close(Archiver& archiver)
+    {
+        const bool updating = archiver.updating;
+        const CallResult result = ResultOf([&] { archiver.vault.CloseZip(); });
+        Note(archiver, "close" + Refusal(result));
+        if (updating)
+            Committed(archiver, result);
+        else
+            EXPECT_EQ(result.error, 0) << result.message;
+        archiver.open = false;
+        archiver.unwritten = false;
+        CheckFile(false);
+    }
+
+    // The model of a commit: refused, the archive as the other archiver
+    // left it, where this one read the archive before that one's commit;
+    // else made, the archive then holding this update.
+    void Committed(Archiver& archiver, const CallResult& result)
+    {
+        archiver.updating = false;
+        if (Stale(archiver)) {
+            EXPECT_EQ(result.error, kErrArchiveChanged)
+                << "an archiver that read the archive before another one's commit committed "
+                   "over it ("
+                << (result.error ? result.message : "told it succeeded") << "); the archive holds "
+                << ::testing::PrintToString(ListDigest(EntryListOf(archive_)))
+                << ", the other's commit left " << ::testing::PrintToString(ListDigest(committed_));
+            CheckFile(false);
+            return;
+        }
+        EXPECT_EQ(result.error, 0) << result.message;
+        EXPECT_EQ(archiver.vault.Warnings(), std::vector<std::string>{});
+        committed_ = archiver.view = archiver.pending;
+        archiver.versionRead = ++version_;
+        archiver.unwritten = false;
+        CheckFile(true);
+    }
+
+    // Every entry reads as this archiver read or wrote it, and the read
+    // leaves the file byte for byte. An archiver whose directory is stale
+    // reads the entries as it read them, or is refused.
+    void ReadBack(Archiver& archiver)
+    {
+        Note(archiver, "read back");
+        const std::string before = ReadFile(archive_);
+        EXPECT_EQ(Names(archiver.vault), Names(archiver.view)) << log_;
+        for (int32_t i = 0; i < archiver.vault.Count(); ++i) {
+            TZVMemoryStream data;
+            const CallResult result =
+                ResultOf([&] { archiver.vault.ExtractEntryToStream(i, data); });
+            if (result.error != 0 && Stale(archiver))
+                continue;
+            EXPECT_EQ(result.error, 0) << "entry " << i << ": " << result.message;
+            const std::string read(data.Bytes().begin(), data.Bytes().end());
+            EXPECT_EQ(ListDigest({{archiver.view[static_cast<size_t>(i)].first, read}}),
+                      ListDigest({archiver.view[static_cast<size_t>(i)]}))
+                << "entry " << i;
+        }
+        EXPECT_TRUE(ReadFile(archive_) == before) << "the read changed the archive file";
+    }
+
+    // Nothing lies beside the archive, and it holds the model's entries for
+    // a fresh archiver and for the system's unzip, and after each kind of
+    // repair when `repairs`; unless a new archive is still being made, or
+    // the bytes are those already checked.
+    void CheckFile(bool repairs)
+    {
+        const std::filesystem::path path(archive_);
+        EXPECT_EQ(FilesIn(path.parent_path().string()),
+                  std::vector<std::string>{path.filename().string()});
+        if (AnyUnwritten())
+            return;
+        const std::string bytes = ReadFile(archive_);
+        if (bytes == checked_)
+            return;
+        checked_ = bytes;
+        TZipVault reread;
+        reread.FileName = archive_;
+        const CallResult result = ResultOf([&] { reread.OpenZip(); });
+        ASSERT_EQ(result.error, 0) << result.message;
+        EXPECT_EQ(ListDigest(EntriesIn(reread)), ListDigest(committed_));
+        EXPECT_EQ(PlaceFaults(reread), std::vector<std::string>{});
+        reread.CloseZip();
+        CheckWithUnzip(archive_, committed_);
+        if (repairs)
+            CheckRepairs(bytes, committed_);
+    }
+
+    static std::string Refusal(const CallResult& result)
+    {
+        return result.error ? " refused (" + std::to_string(result.error) + ")" : "";
+    }
+
+    std::mt19937 random_;
+    std::string archive_;
+    bool twoArchivers_ = false;
+    bool exists_ = false;
+    // The file's entries as its last commit or creation left them, and how
+    // many commits and creations that took.
+    EntryList committed_;
+    uint32_t version_ = 0;
+    Archiver archivers_[2];
+    std::string checked_;
+    std::string log_;
+};
+
 uint32_t FromEnvironment(const char* name, uint32_t fallback)
 {
     const char* value = std::getenv(name);
@@ -301,72 +741,25 @@ uint32_t FromEnvironment(const char* name, uint32_t fallback)
 
 } // namespace
 
-// After each commit of a sequence (by EndUpdate, or by the close of an
-// update left pending) the archive holds exactly the entries the model
-// says, in order and with their bytes, none of them a folder holding data
-// or extracted where another is, and the system's test passes; after a stub
-// in front (also of a damaged first local header), a count of 0, a cut end
-// record or a broken central signature the component reads the same
-// entries, and an add keeps them all in an archive that walks cleanly from
-// the front.
-// VX_ZIP_SEQUENCE_SEED and VX_ZIP_SEQUENCES choose other sequences.
-TEST(ZipUpdateSequences, EachCommitLeavesWhatTheModelSaysAlsoAfterARepair)
+TEST(ZipUpdateSequences, EveryStepOfAnArchivesLifeDoesWhatTheModelSays)
 {
     const uint32_t firstSeed = FromEnvironment("VX_ZIP_SEQUENCE_SEED", 9300);
-    const uint32_t sequences = FromEnvironment("VX_ZIP_SEQUENCES", 300);
+    const uint32_t sequences = FromEnvironment("VX_ZIP_SEQUENCES", 40);
     std::cout << "update sequences: seeds " << firstSeed << " to " << firstSeed + sequences - 1
               << std::endl;
     vxtest::TempDir dir;
-    const std::string archive = dir.file("s.zip");
     for (uint32_t seed = firstSeed; seed < firstSeed + sequences; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Sequence sequence(seed, archive);
-        sequence.Start();
-        for (uint32_t commits = 1 + sequence.Pick(3); commits > 0; --commits) {
-            {
-                TZipVault vault;
-                vault.FileName = archive;
-                vault.OpenZip();
-                const bool leftPending = sequence.Pick(4) == 0;
-                try {
-                    sequence.Update(vault, leftPending);
-                    if (leftPending)
-                        vault.CloseZip();
-                } catch (const EZVException& error) {
-                    ADD_FAILURE() << "the commit failed: " << error.what();
-                }
-                EXPECT_EQ(vault.Warnings(), std::vector<std::string>{});
-                vault.CloseZip();
-            }
-            const EntryList& model = sequence.Model();
-            {
-                TZipVault reread;
-                reread.FileName = archive;
-                reread.OpenZip();
-                EXPECT_EQ(ListDigest(EntriesIn(reread)), ListDigest(model)) << sequence.Log();
-                EXPECT_EQ(PlaceFaults(reread), std::vector<std::string>{}) << sequence.Log();
-                reread.CloseZip();
-            }
-            // The system's test warns of an archive without entries.
-            if (HaveInfoZip() && !model.empty()) {
-                EXPECT_EQ(Shell("unzip -tq " + Quote(archive)), 0)
-                    << sequence.Log() << Output("unzip -t " + Quote(archive) + " 2>&1");
-            }
-            const std::string bytes = ReadFile(archive);
-            for (const Damage damage :
-                 {Damage::Stub, Damage::StubAndFirstLocalHeaderDamaged, Damage::CountZero,
-                  Damage::EndRecordCut, Damage::CentralSignatureBroken}) {
-                // An archive without entries has no local header to be
-                // rebuilt from, nor a central one to break.
-                if (damage != Damage::CountZero && model.empty())
-                    continue;
-                SCOPED_TRACE("repaired after damage " + std::to_string(static_cast<int>(damage)));
-                CheckRepair(bytes, damage, model);
-            }
-            if (::testing::Test::HasFailure()) {
-                ADD_FAILURE() << "the sequence: " << sequence.Log();
-                return;
-            }
+        Life life(seed, dir.file("s.zip"));
+        life.Start();
+        for (uint32_t steps = 12 + life.Pick(24); steps > 0 && !::testing::Test::HasFailure();
+             --steps)
+            life.Step();
+        if (!::testing::Test::HasFailure())
+            life.End();
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "the sequence: " << life.Log();
+            return;
         }
     }
 }

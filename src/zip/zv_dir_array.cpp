@@ -39,7 +39,6 @@ bool TDirItem::IsDirectory() const
         return true;
     // An entry made on a Unix host carries its file mode in the upper half of
     // the attributes; the mode decides, whatever the DOS bits say.
-    constexpr uint8_t kUnixHost = 3;
     const uint32_t mode = Header.ExternalAttributes >> 16;
     if ((Header.VersionMadeBy >> 8) == kUnixHost && mode != 0)
         return (mode & 0170000) == 0040000;

@@ -24,7 +24,6 @@ uint32_t LoadU32(const uint8_t* p)
 }
 
 constexpr uint16_t kUnicodePathBlock = 0x7075;
-constexpr uint8_t kUnixHost = 3; // the high byte of "version made by"
 
 bool IsUtf8(const std::string& text)
 {

@@ -23,6 +23,11 @@ constexpr uint32_t kAltEndSig = 0x06054141;     // 41 41 05 06
 constexpr uint16_t kAltVersionNeeded = 0x4114;
 // General purpose flag bit 11: the entry's name is in UTF-8.
 constexpr uint16_t kUtf8NameFlag = 0x800;
+// The host systems of "version made by" (its high byte) that names and
+// attributes are read by.
+constexpr uint8_t kFatHost = 0;
+constexpr uint8_t kUnixHost = 3;
+constexpr uint8_t kNtfsHost = 11;
 constexpr uint32_t kDirectoryAttr = 0x10;
 constexpr uint32_t kArchiveAttr = 0x20;
 constexpr uint32_t kReadOnlyAttr = 0x01;

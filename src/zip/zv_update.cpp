@@ -34,6 +34,16 @@ uint16_t Utf8NameFlagOf(const std::string& name)
     return IsNonAsciiUtf8(name) ? kUtf8NameFlag : 0;
 }
 
+// Gives a header the name flag of the name field it goes out with. Readers
+// take a FAT host's names for the OEM page whatever the flag says, so a
+// UTF-8 name leaves a FAT host for an NTFS one.
+void SetNameFlag(TZVCentralHeader& h, uint16_t nameFlag)
+{
+    h.Flags = static_cast<uint16_t>((h.Flags & ~kUtf8NameFlag) | nameFlag);
+    if (nameFlag && (h.VersionMadeBy >> 8) == kFatHost)
+        h.VersionMadeBy = static_cast<uint16_t>(kNtfsHost << 8 | (h.VersionMadeBy & 0xFF));
+}
+
 bool IsFolderName(const std::string& name)
 {
     return !name.empty() && name.back() == '/';
@@ -57,9 +67,8 @@ TDirItem KeptAsRead(const TDirItem& replaced, const TDirItem& old)
     if (kept.Name != old.Name) {
         // As a rename does: the name field as read goes out under the flag
         // it was read with, any other under the flag of the name.
-        const uint16_t nameFlag =
-            kept.Name == old.NameAsRead ? old.NameFlagAsRead : Utf8NameFlagOf(kept.Name);
-        kept.Header.Flags = static_cast<uint16_t>((kept.Header.Flags & ~kUtf8NameFlag) | nameFlag);
+        SetNameFlag(kept.Header,
+                    kept.Name == old.NameAsRead ? old.NameFlagAsRead : Utf8NameFlagOf(kept.Name));
     }
     return kept;
 }
@@ -384,17 +393,15 @@ void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, boo
     TZVCentralHeader& h = item.Header;
     h = TZVCentralHeader{};
     h.Signature = FormatFlag == 1 ? kCentralSig : kAltCentralSig;
-    // A name under the UTF-8 flag is no OEM text: it is written as names are
-    // where OEM names are off, by an NTFS host, since readers take a FAT
-    // host's names for the OEM page, some of them whatever the flag says.
-    const bool oemName = Options.OEMFileNames && !Utf8NameFlagOf(item.Name);
-    h.VersionMadeBy = oemName ? 20 : 0x0B14;
+    // Names go out as an NTFS host writes them where OEM names are off.
+    h.VersionMadeBy = Options.OEMFileNames ? 20 : kNtfsHost << 8 | 20;
     // Version 2.0 is what a reader needs for deflate and the traditional
     // cipher; the alternative set keeps its own marker.
     h.VersionNeeded = FormatFlag == 1 ? 20 : kAltVersionNeeded;
     h.Method = static_cast<uint16_t>(compressionMethod_ < 0 ? (compressionMode_ ? 8 : 0)
                                                             : compressionMethod_);
-    h.Flags = static_cast<uint16_t>((Password.empty() ? 0 : 1) | Utf8NameFlagOf(item.Name));
+    h.Flags = Password.empty() ? 0 : 1;
+    SetNameFlag(h, Utf8NameFlagOf(item.Name));
     // A new header: the name field is made from the name.
     item.StoredName.clear();
     item.NameAsRead.clear();
@@ -412,7 +419,7 @@ void TZVBaseArchiver::FillNewHeader(TDirItem& item, const std::string& file, boo
     if (IsFolderName(item.Name)) {
         h.Method = 0;
         h.Crc32 = 0;
-        h.Flags = 2;
+        h.Flags = static_cast<uint16_t>(2 | (h.Flags & kUtf8NameFlag));
         h.ExternalAttributes |= kDirectoryAttr;
         item.CompressionMode = 0;
     }
@@ -437,6 +444,7 @@ void TZVBaseArchiver::PrepareEntry(const std::string& file, TZVProcessOperation 
     uint32_t attributes = item.Header.ExternalAttributes;
     DoStoreFile(item.Name, attributes, item.Comment, file);
     item.Name = NormalEntryName(item.Name);
+    SetNameFlag(item.Header, Utf8NameFlagOf(item.Name));
     item.Header.ExternalAttributes = attributes;
     item.Header.NameLength = static_cast<uint16_t>(item.Name.size());
     CheckNewEntryName(item.Name);
@@ -582,10 +590,8 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             throw EZVException(kErrFolderNameForData, this, oldName);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
-        const uint16_t nameFlag =
-            newName == renamed.NameAsRead ? renamed.NameFlagAsRead : Utf8NameFlagOf(newName);
-        renamed.Header.Flags =
-            static_cast<uint16_t>((renamed.Header.Flags & ~kUtf8NameFlag) | nameFlag);
+        SetNameFlag(renamed.Header, newName == renamed.NameAsRead ? renamed.NameFlagAsRead
+                                                                  : Utf8NameFlagOf(newName));
         CheckNameFieldLength(renamed);
 
         TDirItem& item = items.Ref(index);
@@ -595,6 +601,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             item.Operation = poRename;
         items.Rename(index, newName);
         item.Header.Flags = renamed.Header.Flags;
+        item.Header.VersionMadeBy = renamed.Header.VersionMadeBy;
         item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
     });
 }

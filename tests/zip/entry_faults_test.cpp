@@ -647,6 +647,49 @@ TEST(ZipEntryFaults, ASystemZipArchiveWithUtf8NamesStaysSoundWhenChangedInPlace)
     EXPECT_EQ(vault.Entry(2).Name, added);
 }
 
+// A UTF-8 name given to an entry written with OEM names (a FAT host) by a
+// rename, or to a new folder, is listed as given by another reader and read
+// back so by the component: other readers take a FAT host's names for the
+// OEM page whatever the flag says, and a folder keeps the flag too.
+TEST(ZipEntryFaults, AUtf8NameGivenByARenameOrToAFolderIsListedAsGiven)
+{
+    if (!HaveInfoZip())
+        GTEST_SKIP() << "zip and unzip are not installed";
+    struct Case {
+        const char* label;
+        std::string given;
+        bool rename;
+    };
+    const Case cases[] = {
+        {"a rename to a Greek capital", "\xCE\xA3.TXT", true},
+        {"a rename into a Cyrillic folder", "\xD0\x96/a.txt", true},
+        {"a new folder", "\xCF\x82.txt/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        vxtest::TempDir dir;
+        const std::string archive = dir.file("z.zip");
+        {
+            TZipVault vault;
+            vault.FileName = archive;
+            vault.OpenZip();
+            vault.AddFromBuffer("a.txt", "data");
+            if (c.rename)
+                vault.RenameEntry("a.txt", c.given);
+            else
+                vault.AddFromBuffer(c.given, "");
+            vault.CloseZip();
+        }
+        const std::string listed = c.rename ? c.given + "\n" : "a.txt\n" + c.given + "\n";
+        EXPECT_EQ(Output("LC_ALL=C.UTF-8 unzip -Z1 " + Quote(archive)), listed);
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZip();
+        ASSERT_EQ(vault.Count(), c.rename ? 1 : 2);
+        EXPECT_EQ(vault.Entry(vault.Count() - 1).Name, c.given);
+    }
+}
+
 TEST(ZipEntryFaults, UnsafeEntriesAreSkippedAndTheRestExtracted)
 {
     vxtest::TempDir dir;

@@ -350,7 +350,9 @@ namespace {
 const std::string kOemName = "caf\x82.txt";
 const std::string kReadName = "caf" + kUtf8E + ".txt";
 const std::string kNewName = "renamed " + kUtf8E + ".txt";
+constexpr uint16_t kFatHostByte = 0;
 constexpr uint16_t kUnixHostByte = 3;
+constexpr uint16_t kNtfsHostByte = 11;
 
 // An archive of "first.txt", an entry read as kReadName and "last.txt".
 struct ArchiveKind {
@@ -446,7 +448,10 @@ void CheckUpdateAfterRebuild(const ArchiveKind& kind, const DirectoryDamage& dam
     EXPECT_EQ(entry.localFlags & 0x800, entry.centralFlags & 0x800);
     EXPECT_EQ(entry.central, change.newName ? change.name : kind.storedName);
     if (!change.newHeader) {
-        EXPECT_EQ(entry.centralMadeBy >> 8, kind.host);
+        // A header keeps its host, but for a UTF-8 name written anew under a
+        // FAT host, whose names other readers take for the OEM page.
+        const bool leavesFat = change.newName && kind.host == kFatHostByte;
+        EXPECT_EQ(entry.centralMadeBy >> 8, leavesFat ? kNtfsHostByte : kind.host);
     }
     // The local header's blocks, as written, are the central one's.
     EXPECT_EQ(entry.centralExtra, entry.localExtra);
@@ -488,7 +493,7 @@ TEST(ZipUpdateFaults, AnUpdateAfterARebuiltDirectoryKeepsEachEntrysBlocksHostAnd
     const std::string program = std::string(bin ? bin : ".") + "/vx-unzip";
     ASSERT_TRUE(fs::exists(program)) << program;
     const ArchiveKind kinds[] = {
-        {"OEM name with a Unicode-path block", kOemName, 0, OemArchive, false},
+        {"OEM name with a Unicode-path block", kOemName, kFatHostByte, OemArchive, false},
         {"UTF-8 name from the system's zip", kReadName, kUnixHostByte,
          [](vxtest::TempDir& dir) { return SystemArchiveWith(dir, ""); }, true},
         {"UTF-8 name from the system's zip without extra blocks", kReadName, kUnixHostByte,

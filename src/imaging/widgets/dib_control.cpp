@@ -18,15 +18,15 @@
 
 namespace {
 
-// Milliseconds since the program started; never the same stamp twice.
-uint32_t NextInvalidateStamp(uint32_t last)
+// Milliseconds since the first reading.
+uint32_t SteadyMilliseconds()
 {
     static QElapsedTimer clock = [] {
         QElapsedTimer timer;
         timer.start();
         return timer;
     }();
-    return std::max(static_cast<uint32_t>(clock.elapsed()), last + 1);
+    return static_cast<uint32_t>(clock.elapsed());
 }
 
 TDIBMsg DownMessageOf(Qt::MouseButton button)
@@ -150,8 +150,14 @@ void TCustomDIBControl::Invalidate()
 {
     if (QWidget* container = parentWidget())
         container->update(geometry());
+    // Never the same stamp twice, even within one millisecond.
     if (!movingOnly_)
-        invalidateTime_ = NextInvalidateStamp(invalidateTime_);
+        invalidateTime_ = std::max(InvalidateClock(), invalidateTime_ + 1);
+}
+
+uint32_t TCustomDIBControl::InvalidateClock() const
+{
+    return SteadyMilliseconds();
 }
 
 void TCustomDIBControl::SetOpacity(uint8_t value)

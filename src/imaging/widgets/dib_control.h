@@ -173,6 +173,10 @@ public:
 
 protected:
     void Notification(TDIBComponent* component, TDIBOperation operation) override;
+    // Milliseconds of the steady clock that stamps InvalidateTime, counted
+    // from the program's first stamp; a test control pins it to reach any
+    // stamp it needs.
+    virtual uint32_t InvalidateClock() const;
 
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "imaging/dib/abstract_super_dib.h"
 #include "imaging/widgets/dib_feature.h"
@@ -36,5 +37,7 @@ private:
     bool Contains(int x, int y) const;
 
     std::unique_ptr<TDIBRegion> region_;
-    uint32_t shapeTime_ = 1234;
+    // The control's InvalidateTime the shape was built at; empty until the
+    // first build, as any number could be a stamp the control carries.
+    std::optional<uint32_t> shapeTime_;
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "dib_control_fixtures.h"
 #include "imaging/widgets/control_list.h"
@@ -374,6 +377,43 @@ TEST_F(ShapeFixture, ShapeIsRebuiltAfterAChangeButNotAfterAMove)
     EXPECT_FALSE(control->HitTest(15, 15));
     EXPECT_TRUE(control->HitTest(2, 2));
     EXPECT_EQ(control->PaintDIB(), nullptr) << "the shape's DIB is not left behind";
+}
+
+// A control whose invalidate clock reads what the test sets, so each change
+// stamps a known number.
+class TSetClockControl : public TBlockDIBControl {
+public:
+    using TBlockDIBControl::TBlockDIBControl;
+    uint32_t Clock = 0;
+
+protected:
+    uint32_t InvalidateClock() const override { return Clock; }
+};
+
+TEST_F(ShapeFixture, ANewShapeIsBuiltWhateverStampTheControlCarries)
+{
+    // A player's control may carry any stamp when its shape feature comes:
+    // 0 before its first change, every millisecond of a run's first seconds,
+    // or one of a long run. None may pass for a shape already built.
+    std::vector<uint32_t> stamps(3001);
+    std::iota(stamps.begin(), stamps.end(), 0u);
+    stamps.insert(stamps.end(), {65535u, 65536u, UINT32_MAX});
+    auto* timed = new TSetClockControl(&container);
+    timed->Blocks = {{Rect(0, 0, 32, 32), clWhite}, {Rect(10, 10, 20, 20), clRed}};
+    for (uint32_t stamp : stamps) {
+        if (stamp > 0) {
+            timed->Clock = stamp;
+            timed->Invalidate();
+        }
+        ASSERT_EQ(timed->InvalidateTime(), stamp);
+        timed->DIBFeatures().Add("TShapeableDIB");
+        const bool cornerHit = timed->HitTest(0, 0);
+        const QRegion mask = timed->mask();
+        timed->DIBFeatures().Delete(0);
+        ASSERT_FALSE(cornerHit) << "stamp " << stamp;
+        ASSERT_TRUE(mask.contains(QPoint(15, 15)) && !mask.contains(QPoint(0, 0)))
+            << "stamp " << stamp;
+    }
 }
 
 TEST_F(ShapeFixture, ClicksOnTheTransparentPartReachTheControlBeneath)

@@ -114,6 +114,8 @@ public:
     std::string FileName;
     std::string BaseDir;
     std::string TempDir;
+    // The folder temporary files go to: TempDir, else the system's; ends in "/".
+    std::string TempFolder() const;
     TZVSpanningMode SpanningMode() const { return spanningMode_; }
     void SetSpanningMode(TZVSpanningMode mode); // refused while an archive is open
     TZVSpanningOptions SpanningOptions;

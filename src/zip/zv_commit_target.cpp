@@ -176,7 +176,7 @@ void TZVCommitTarget::StartInPlace()
     oldDataOffset_ = keep_;
     try {
         if (auto* file = dynamic_cast<TZVFileStream*>(&archive))
-            journal_ = std::make_unique<TZVUpdateJournal>(*file, keep_, TempFolder());
+            journal_ = std::make_unique<TZVUpdateJournal>(*file, keep_, archiver_.TempFolder());
         else
             CopyTailAside(archive);
     } catch (const EZVStreamError& failure) {
@@ -319,19 +319,15 @@ std::string TZVCommitTarget::KeepCopy()
 {
     const std::string bytesFrom = "the archive's bytes from offset " + std::to_string(keep_);
     try {
-        auto kept = TZVFileStream::CreateUnique(TempFolder(), "FC");
+        auto kept = TZVFileStream::CreateUnique(archiver_.TempFolder(), "FC");
         written_->Seek(0);
         if (kept->CopyFrom(*written_, tailSize_) == tailSize_ && kept->Flush())
             return bytesFrom + " on are in \"" + kept->FileName() + "\"";
         ::unlink(kept->FileName().c_str());
     } catch (const EZVStreamError&) {
     }
-    return bytesFrom + " on could not be kept in the temporary folder \"" + TempFolder() + "\"";
-}
-
-std::string TZVCommitTarget::TempFolder() const
-{
-    return IncludeSlash(archiver_.TempDir.empty() ? SystemTempDir() : archiver_.TempDir);
+    return bytesFrom + " on could not be kept in the temporary folder \"" + archiver_.TempFolder() +
+           "\"";
 }
 
 void TZVCommitTarget::RestoreFirstVolume(const std::string& cause)

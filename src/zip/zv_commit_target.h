@@ -76,7 +76,6 @@ private:
     void RestoreInPlace(const std::string& cause);
     // Where the bytes of the copy without a name are kept for the error.
     std::string KeepCopy();
-    std::string TempFolder() const;
     void RestoreFirstVolume(const std::string& cause);
     void RemoveWritten();
     // Removes what was made and raises kErrArchiveWriteFailed for `what`;

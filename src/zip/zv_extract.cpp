@@ -495,8 +495,7 @@ void TZVBaseArchiver::TestEntry(int32_t index)
     try {
         file = GetTempFile();
     } catch (const EZVStreamError&) {
-        throw EZVException(19, this,
-                           IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir) + "FC");
+        throw EZVException(19, this, TempFolder() + "FC");
     }
     ExtractEntryToStream(index, *file);
 }

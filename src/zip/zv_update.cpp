@@ -252,10 +252,14 @@ void TZVBaseArchiver::CheckNameFieldLength(const TDirItem& item) const
         throw EZVException(kErrEntryNameTooLong, this, QuotedNameStart(item.Name, fieldSize));
 }
 
+std::string TZVBaseArchiver::TempFolder() const
+{
+    return IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir);
+}
+
 std::unique_ptr<TZVFileStream> TZVBaseArchiver::GetTempFile() const
 {
-    auto file = TZVFileStream::CreateUnique(
-        IncludeSlash(TempDir.empty() ? SystemTempDir() : TempDir), "FC");
+    auto file = TZVFileStream::CreateUnique(TempFolder(), "FC");
     ::unlink(file->FileName().c_str());
     return file;
 }

@@ -250,9 +250,9 @@ void UndoInterruptedUpdate(const TZVBaseArchiver& archiver, const std::string& p
     struct stat identity {};
     if (::stat(path.c_str(), &identity) != 0 || !S_ISREG(identity.st_mode))
         return;
-    std::vector<std::string> folders{SystemTempDir()};
-    if (!archiver.TempDir.empty() && IncludeSlash(archiver.TempDir) != folders[0])
-        folders.insert(folders.begin(), IncludeSlash(archiver.TempDir));
+    std::vector<std::string> folders{archiver.TempFolder()};
+    if (folders[0] != SystemTempDir())
+        folders.push_back(SystemTempDir());
     for (const std::string& folder : folders) {
         const std::string name = JournalName(folder, identity);
         const auto journal = TZVFileStream::OpenLeftOver(name);

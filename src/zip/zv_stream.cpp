@@ -5,7 +5,6 @@
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <cstring>
 
 #include "zip/zv_file_faults.h"
+#include "zip/zv_names.h"
 
 namespace zv {
 
@@ -317,12 +317,7 @@ int64_t FreeSpaceIn(const std::string& folder)
 {
     TZVFileFaults* faults = TZVFileFaults::Installed();
     const int64_t injected = faults ? faults->FreeSpace(folder) : -1;
-    if (injected >= 0)
-        return injected;
-    struct statvfs info {};
-    if (::statvfs(folder.c_str(), &info) != 0)
-        return -1;
-    return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+    return injected >= 0 ? injected : DriveFreeSpace(folder);
 }
 
 size_t TZVMemoryStream::Read(void* buffer, size_t count)

@@ -9,10 +9,10 @@
 // "frames=N pixels=P seconds=S" (S covers reading, decoding, drawing and
 // writing). Damage the decoder read around (a file cut short, too few or
 // too many pixels, codes past the LZW table, colour indexes past the colour
-// table, a frame outside the screen, an unknown block) is printed before it
-// as one "warning: " line each on the error output; what could be read is
-// drawn all the same. The status is 0 unless the picture cannot be read or
-// written, or it holds no frame.
+// table, a frame outside the screen, an unknown block, 0 bytes where a block
+// should start) is printed before it as one "warning: " line each on the
+// error output; what could be read is drawn all the same. The status is 0
+// unless the picture cannot be read or written, or it holds no frame.
 
 #include <algorithm>
 #include <array>

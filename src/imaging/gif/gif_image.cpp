@@ -158,18 +158,19 @@ int64_t TGIFImage::ReadImages(TStream& stream)
     int64_t decoded = 0;
     int64_t composed = 0;
     int64_t withPixels = 0;
-    // A file that ends without its trailer after an image is read (the
-    // trailer's reader names it); one that ends so before any image was cut
-    // short.
+    // 0 bytes where a block should start are skipped and named. A file that
+    // ends without its trailer after an image is read (the trailer's reader
+    // names it); one that ends so before any image was cut short.
     auto skipZeros = [&]() {
-        do {
-            if (!TryReadByte(stream, value)) {
-                if (withPixels == 0)
-                    RaiseGIFError(std::string(gifmsg::PrematureEnd) +
-                                  ": the file ends before any image, without a trailer");
-                return false;
-            }
-        } while (value == 0);
+        const int64_t from = stream.Position();
+        if (const int64_t zeros = SkipZeroBytes(stream))
+            ReportWarning(this, 1, ZeroBytesWarning(zeros, from));
+        if (!TryReadByte(stream, value)) {
+            if (withPixels == 0)
+                RaiseGIFError(std::string(gifmsg::PrematureEnd) +
+                              ": the file ends before any image, without a trailer");
+            return false;
+        }
         return true;
     };
     if (!skipZeros())

@@ -201,4 +201,18 @@ void SkipSubBlocks(TStream& stream)
         stream.Seek(count, TSeekOrigin::soCurrent);
 }
 
+int64_t SkipZeroBytes(TStream& stream)
+{
+    int64_t zeros = 0;
+    uint8_t value = 0;
+    while (TryReadByte(stream, value)) {
+        if (value != 0) {
+            stream.Seek(-1, TSeekOrigin::soCurrent);
+            break;
+        }
+        ++zeros;
+    }
+    return zeros;
+}
+
 } // namespace vxgif

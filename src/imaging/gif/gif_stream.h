@@ -102,5 +102,8 @@ void WriteTextBlocks(TStream& stream, const std::vector<std::string>& lines);
 void ReadTextBlocks(TStream& stream, std::vector<std::string>& lines);
 // Skips data sub-blocks up to and including the 0 terminator or the end.
 void SkipSubBlocks(TStream& stream);
+// Skips the 0 bytes at the position, leaving the stream at the next byte or
+// the end; returns how many there were.
+int64_t SkipZeroBytes(TStream& stream);
 
 } // namespace vxgif

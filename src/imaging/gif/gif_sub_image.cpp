@@ -49,12 +49,25 @@ void TGIFSubImage::DeleteExtension(TGIFExtension* extension)
         extensions_.erase(it);
 }
 
+// 0 bytes between the frame's blocks are skipped and named: the blocks
+// after them still belong to the frame, so its control block keeps
+// describing its image.
+void TGIFSubImage::SkipZeroBytesBetweenBlocks(TStream& stream)
+{
+    const int64_t from = stream.Position();
+    if (const int64_t zeros = SkipZeroBytes(stream))
+        ReportWarning(1, ZeroBytesWarning(zeros, from));
+}
+
 void TGIFSubImage::ReadExtensions(TStream& stream)
 {
     uint8_t value = 0;
-    if (!TryReadByte(stream, value))
-        return;
-    while (value == bsExtensionIntroducer) {
+    for (;;) {
+        SkipZeroBytesBetweenBlocks(stream);
+        if (!TryReadByte(stream, value))
+            return;
+        if (value != bsExtensionIntroducer)
+            break;
         const TGIFExtensionClass* cls = FindExtensionClass(stream);
         if (!cls)
             RaiseGIFError(gifmsg::UnknownExtension);
@@ -62,8 +75,6 @@ void TGIFSubImage::ReadExtensions(TStream& stream)
         std::unique_ptr<TGIFExtension> extension = cls->Create(this);
         extension->LoadFromStream(stream);
         AddExtension(std::move(extension));
-        if (!TryReadByte(stream, value))
-            return;
     }
     stream.Seek(-1, TSeekOrigin::soCurrent);
 }
@@ -104,7 +115,7 @@ void TGIFSubImage::LoadFromStream(TStream& stream)
         return;
     }
     stream.Seek(-1, TSeekOrigin::soCurrent);
-    if (next == bsTrailer || next == 0)
+    if (next == bsTrailer)
         return;
     // The blocks before it announce an image: an unknown byte in its
     // marker's place is taken as a damaged marker, and the image is read.

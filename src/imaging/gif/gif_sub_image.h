@@ -114,6 +114,7 @@ public:
 
 private:
     friend class TGIFImage;
+    void SkipZeroBytesBetweenBlocks(TStream& stream);
     void RenderPlain(TGIFBitmap& bitmap);
     void RenderDithered(TGIFBitmap& bitmap);
     bool RenderMaskRows(std::vector<uint8_t>& rows, int rowBytes);

@@ -33,6 +33,14 @@ std::string UnknownBlockWarning(uint8_t value, int64_t offset)
     return gifmsg::UnknownBlockType + std::string(where);
 }
 
+std::string ZeroBytesWarning(int64_t count, int64_t offset)
+{
+    if (count == 1)
+        return UnknownBlockWarning(0, offset) + ", skipped";
+    return std::string(gifmsg::UnknownBlockType) + ": " + std::to_string(count) +
+           " bytes 0x00 at offset " + std::to_string(offset) + ", skipped";
+}
+
 bool IntersectRect(TRect& result, const TRect& a, const TRect& b)
 {
     result.Left = std::max(a.Left, b.Left);

@@ -69,6 +69,9 @@ using TGIFWarning =
 // The warning for a byte that starts no known block, with its offset in
 // the stream.
 std::string UnknownBlockWarning(uint8_t value, int64_t offset);
+// The warning for a run of 0 bytes where a block should start, which the
+// reader skips.
+std::string ZeroBytesWarning(int64_t count, int64_t offset);
 // A warning handler that keeps each message, in order, in the list.
 inline TGIFWarning CollectWarnings(std::vector<std::string>& messages)
 {

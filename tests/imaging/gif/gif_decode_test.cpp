@@ -595,6 +595,81 @@ TEST(GifBlockReader, ZeroBytesBetweenBlocksAndMissingTrailer)
     EXPECT_EQ(zeros.image->Frame(0).Data(), (std::vector<uint8_t>{1, 2, 3}));
 }
 
+// A 0 byte where a block should start belongs to no block: it is skipped
+// with a warning naming it, and the blocks on either side stay as they
+// were. So a frame keeps its comment and its control block, with the
+// control block's delay and transparency, whatever 0 bytes lie between
+// them and its image.
+TEST(GifBlockReader, ZeroBytesWhereABlockShouldStartAreSkippedAndNamed)
+{
+    auto join = [](const std::vector<std::vector<uint8_t>>& parts) {
+        std::vector<uint8_t> bytes;
+        for (const auto& part : parts)
+            bytes.insert(bytes.end(), part.begin(), part.end());
+        return bytes;
+    };
+    auto image = [&](const std::vector<std::pair<int, int>>& codes) {
+        return join({giftest::ImageDescriptor(0, 0, 4, 1), {2}, SubBlocks(PackCodes(codes))});
+    };
+    // Code size 2: clear 4, end 5; the fourth pixel takes the codes to 4 bits.
+    const std::vector<std::vector<uint8_t>> parts = {
+        giftest::ScreenWithFourColours(4, 1),
+        {0x21, 0xFE, 1, 'c', 0},         // a comment
+        {0x21, 0xF9, 4, 0, 10, 0, 0, 0}, // delay 10, opaque
+        image({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 4}, {5, 4}}),
+        {0x21, 0xF9, 4, 1, 20, 0, 2, 0}, // delay 20, index 2 transparent
+        image({{4, 3}, {3, 3}, {2, 3}, {1, 3}, {0, 4}, {5, 4}}),
+        {0x3B},
+    };
+    struct Case {
+        const char* label;
+        size_t before; // the part the 0 bytes go in front of
+        size_t zeros;
+    };
+    const Case cases[] = {
+        {"a sound file", 0, 0},
+        {"after the header, before the first frame's comment", 1, 1},
+        {"between the first frame's comment and its control block", 2, 1},
+        {"between the first frame's control block and its image", 3, 1},
+        {"after the first image, before the second frame's control block", 4, 1},
+        {"between the second frame's control block and its image", 5, 1},
+        {"three between the second frame's control block and its image", 5, 3},
+        {"before the trailer", 6, 2},
+    };
+    // Both frames whole, each with its own blocks.
+    auto expectFrames = [](TGIFImage& image) {
+        ASSERT_EQ(image.FrameCount(), 2);
+        const TGIFSubImage& first = image.Frame(0);
+        const TGIFSubImage& second = image.Frame(1);
+        EXPECT_EQ(first.Data(), (std::vector<uint8_t>{1, 2, 3, 0}));
+        EXPECT_EQ(second.Data(), (std::vector<uint8_t>{3, 2, 1, 0}));
+        EXPECT_EQ(first.Extensions().size(), 2u);
+        ASSERT_NE(first.GraphicControlExtension(), nullptr);
+        ASSERT_NE(second.GraphicControlExtension(), nullptr);
+        EXPECT_EQ(first.GraphicControlExtension()->Delay(), 10);
+        EXPECT_FALSE(first.Transparent());
+        EXPECT_EQ(second.GraphicControlExtension()->Delay(), 20);
+        EXPECT_TRUE(second.Transparent());
+        EXPECT_EQ(second.GraphicControlExtension()->TransparentColorIndex(), 2);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::vector<uint8_t>> damaged = parts;
+        damaged.insert(damaged.begin() + long(c.before), std::vector<uint8_t>(c.zeros, 0));
+        const size_t offset = join({parts.begin(), parts.begin() + long(c.before)}).size();
+        Loaded l = Load(join(damaged));
+        std::vector<std::string> warned;
+        if (c.zeros == 1)
+            warned.push_back("Unknown GIF block type: byte 0x00 at offset " +
+                             std::to_string(offset) + ", skipped");
+        else if (c.zeros > 1)
+            warned.push_back("Unknown GIF block type: " + std::to_string(c.zeros) +
+                             " bytes 0x00 at offset " + std::to_string(offset) + ", skipped");
+        EXPECT_EQ(l.warnings, warned);
+        expectFrames(*l.image);
+    }
+}
+
 // A graphic control block announces the image that follows it: a file that
 // ends there was cut, as one cut inside the image's descriptor, and is
 // refused; so is one that ends before any image without a trailer (the

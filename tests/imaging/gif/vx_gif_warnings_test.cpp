@@ -102,6 +102,13 @@ TEST(VxGifWarnings, EachKindOfDamageIsNamed)
     const Bytes fourPixels = PackCodes(FourPixels);
     const Bytes control = {0x21, 0xF9, 4, 0, 0, 0, 0, 0};
     const Bytes sound = OneFrame(4, 1, 0, 0, 4, 1, FourPixelsAndEnd);
+    // The first of two frames, each behind its control block.
+    const Bytes firstOfTwo = Join({screen4, control, frame4, ImageData(2, FourPixelsAndEnd)});
+    const Bytes secondOfTwo = Join({frame4, ImageData(2, FourPixelsAndEnd)});
+    auto nulAt = [](size_t offset) {
+        return "Unknown GIF block type: byte 0x00 at offset " + std::to_string(offset) +
+               ", skipped";
+    };
     const std::vector<WarningCase> cases = {
         {"cut inside a sub-block of the image data",
          giftest::GifCutInsideItsData(),
@@ -167,6 +174,19 @@ TEST(VxGifWarnings, EachKindOfDamageIsNamed)
          {"Unknown GIF block type: byte 0x99 at offset " + std::to_string(sound.size() - 1),
           "Invalid Image trailer"},
          1},
+        {"a NUL byte before the second frame's control block",
+         Join({firstOfTwo, {0}, control, secondOfTwo, Trailer}),
+         {nulAt(firstOfTwo.size())},
+         2},
+        {"a NUL byte between the second frame's control block and its image",
+         Join({firstOfTwo, control, {0}, secondOfTwo, Trailer}),
+         {nulAt(firstOfTwo.size() + control.size())},
+         2},
+        {"NUL bytes between the first frame's control block and its image",
+         Join({screen4, control, {0, 0}, secondOfTwo, control, secondOfTwo, Trailer}),
+         {"Unknown GIF block type: 2 bytes 0x00 at offset " +
+          std::to_string(screen4.size() + control.size()) + ", skipped"},
+         2},
         {"a colour index past the table",
          // Code size 3: clear 8, end 9; pixels 1, 6, 2, 3 in a table of four.
          OneFrame(4, 1, 0, 0, 4, 1, {{8, 4}, {1, 4}, {6, 4}, {2, 4}, {3, 4}, {9, 4}}, 3),

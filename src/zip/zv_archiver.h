@@ -161,7 +161,9 @@ public:
     void CloseZip();
     bool Active() const { return active_; }
 
-    // Extraction and test.
+    // Extraction and test. A mask is taken in the form entry names are
+    // stored in (NormalEntryName), as are those of DeleteFiles and
+    // UpdateFiles: the name given to an add or rename finds its entry.
     void ExtractMatching(const std::string& mask, int32_t searchAttr = kDefaultSearchAttr,
                          const std::string& exclusionMask = "");
     void TestMatching(const std::string& mask, int32_t searchAttr = kDefaultSearchAttr,
@@ -204,7 +206,8 @@ public:
     void AddFromBuffer(const std::string& entryName, const std::string& data);
     void DeleteFiles(const std::string& mask);
     void UpdateFiles(const std::string& mask); // refresh from the disk files
-    // The new name is stored in the form an add stores it in
+    // The entry is found by its name as given, else in the form names are
+    // stored in; the new name is stored in the form an add stores it in
     // (NormalEntryName). A folder entry (one without data) renamed to a name
     // without the trailing "/" gets it, so that it stays a folder to every
     // reader.
@@ -316,6 +319,11 @@ private:
     // Extraction (zv_extract.cpp).
     bool SearchEntry(TZVArchiveItem& item);
     bool MatchEntryName(const std::string& name, const std::string& mask) const;
+    // The entry a caller names: the one of the name as given (compared
+    // without case), else the one of the form every way in stores a name
+    // in (NormalEntryName), which an add or rename of the name given made;
+    // -1 when there is none.
+    int32_t IndexOfEntryName(const std::string& name) const;
     void SelectMatching(const std::string& mask, int32_t searchAttr,
                         const std::string& exclusionMask);
     void RunOperation(TZVProcessOperation operation);

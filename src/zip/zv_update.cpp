@@ -572,7 +572,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
     EnsureUpdate([&] {
         const std::string givenName = NormalEntryName(nameAsGiven);
         TZVDirArray& items = dirManager_->Items;
-        int32_t index = items.IndexOfName(oldName);
+        int32_t index = IndexOfEntryName(oldName);
         if (index < 0)
             throw EZVException(kErrEntryNotFound, this, oldName);
         // A folder keeps the "/" that ends its name, as a folder added from
@@ -591,7 +591,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             throw EZVException(kErrEntryNameTaken, this, newName);
         if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
             DataSizeOnCommit(items.Ref(index)) > 0)
-            throw EZVException(kErrFolderNameForData, this, oldName);
+            throw EZVException(kErrFolderNameForData, this, items.Ref(index).Name);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
         SetNameFlag(renamed.Header, newName == renamed.NameAsRead ? renamed.NameFlagAsRead

@@ -202,7 +202,10 @@ int32_t Apply(EntryList& entries, const EntryChange& change)
                       entries.end());
         return 0;
     case EntryChange::Rename: {
-        const int32_t at = IndexOfName(entries, change.name);
+        // The entry of the name as given, else of the form names are stored in.
+        int32_t at = IndexOfName(entries, change.name);
+        if (at < 0)
+            at = IndexOfName(entries, Stored(change.name));
         if (at < 0)
             return kErrEntryNotFound;
         auto& [name, data] = entries[static_cast<size_t>(at)];

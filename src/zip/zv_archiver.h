@@ -149,8 +149,11 @@ public:
     // at the name: a folder, a link (also one that leads nowhere) or a file
     // another program made meanwhile stays as it is, and error 77 gives the
     // system's reason. A failure removes only the file the call made.
+    // A new archive file holds its empty directory from the start.
     void OpenZip();
-    // fmCreate makes a new archive, emptying a file of that name.
+    // fmCreate makes a new archive, emptying a file of that name; an archive
+    // of one file holds its empty directory at once, a split or spanned set
+    // is written by its commit.
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
@@ -298,6 +301,12 @@ private:
     void ReleaseStream();
     // OpenZip's creation of a missing file, which leaves nothing behind on failure.
     void CreateNamedArchive();
+    // Writes a new archive file's empty directory (behind its stub) and
+    // flushes it with its folder, so that the file is an archive from the
+    // moment it exists: another archiver that opens it before the first
+    // commit, or any open after a program that died before that commit,
+    // reads an empty archive. Raises error 77 when it cannot be written.
+    void WriteNewArchiveDirectory();
     // Takes the archive file's identity as read now (none for an archive in
     // memory or in a caller's stream).
     void RememberArchiveAsRead();

@@ -359,6 +359,11 @@ private:
     // Writing (zv_update.cpp).
     void CreateArchive();
     void CommitUpdates();
+    // Takes the damaged entries (TDirItem::Damage), whose data the commit
+    // would copy, out of the list with a warning each: their headers would
+    // describe bytes the archive written does not hold whole. An entry the
+    // update gives new data is no longer damaged.
+    void LeaveOutDamagedEntries();
     // Writes the entries from `first` on; answers the failure the update
     // was aborted for, or null.
     std::exception_ptr WriteEntriesFrom(int32_t first, TZVCommitTarget& target);

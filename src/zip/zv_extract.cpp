@@ -560,7 +560,10 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     uint64_t compressedSize = item.CompressedSize();
     if (!IsMultiVolume()) {
         int64_t dataStart = Stream().Position();
-        int64_t limit = std::max<int64_t>(dirManager_->DirectoryStart - dataStart, 0);
+        // A damaged entry lies behind the whole entries' end: it is read as
+        // far as the file holds it.
+        const int64_t end = item.Damage.empty() ? dirManager_->DirectoryStart : Stream().Size();
+        int64_t limit = std::max<int64_t>(end - dataStart, 0);
         if (compressedSize > static_cast<uint64_t>(limit))
             compressedSize = static_cast<uint64_t>(limit);
     }
@@ -588,7 +591,9 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     } else {
         throw EZVException(kErrUnsupportedMethod, this, MethodText(method, methodName));
     }
-    if (!ok)
+    // A damaged entry's header may describe the bytes there are (a streamed
+    // entry whose descriptor is lost counts none): it is never whole.
+    if (!ok || !item.Damage.empty())
         return false;
     if (produced != item.UncompressedSize())
         return false;

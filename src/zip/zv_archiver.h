@@ -231,16 +231,18 @@ public:
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
     // Damage that reading worked around, one line each, naming the entry it
     // concerns: what opening found in the directory (rebuilt from the local
-    // headers, bytes before the first entry, a wrong entry count, a
-    // directory offset or length that misses where the directory lies, a
-    // Zip64 end record that disagrees with the end record), then the
-    // entries of the last run whose local header is damaged or differs from
-    // the central one; after an update, the files from the disk it left out
-    // (their entry name taken, see AddFiles), the entries it copied with such
-    // a header as it was, those it left out as their data could not be copied
-    // or written, and the replaced ones that kept their old data as their
-    // new data could not be written. The entries themselves are read as far
-    // as they are sound.
+    // headers, bytes before the first entry, an entry cut short by the end
+    // of the file or running into the next one, a local header cut short,
+    // a wrong entry count, a directory offset or length that misses where
+    // the directory lies, a Zip64 end record that disagrees with the end
+    // record), then the entries of the last run whose local header is
+    // damaged or differs from the central one; after an update, the files
+    // from the disk it left out (their entry name taken, see AddFiles), the
+    // damaged entries it left out, the entries it copied with such a header
+    // as it was, those it left out as their data could not be copied or
+    // written, and the replaced ones that kept their old data as their new
+    // data could not be written. The entries themselves are read as far as
+    // they are sound.
     std::vector<std::string> Warnings() const;
     int32_t FailedFiles() const { return failedFiles_; }
     // Files the last extraction wrote and kept, and their bytes on disk.

@@ -7,17 +7,17 @@
 // skipped entry is reported with its reason and the status is then
 // non-zero; so is a folder entry that carries data, which has no file to go
 // to. Damage the component worked around (a directory rebuilt from the local
-// headers, a local header that is damaged or differs from the central one,
-// bytes before the first entry, a wrong entry count, a directory that lies
-// elsewhere than the end record says, a Zip64 end record that disagrees with
-// the end record) is reported as a warning naming the entry; the sound
-// entries are extracted all the same, and the status is 0 unless an entry
-// was skipped. An archive without entries is named in a warning too. An
-// empty PASSWORD is no password. Files are named as the component writes
-// them, control characters replaced; names in messages are written with
-// their control characters (C1 controls, line separators and bidirectional
-// controls included) escaped, so that entries whose names differ only there
-// stay told apart.
+// headers, an entry cut short there, which is skipped, a local header that
+// is damaged or differs from the central one, bytes before the first entry,
+// a wrong entry count, a directory that lies elsewhere than the end record
+// says, a Zip64 end record that disagrees with the end record) is reported
+// as a warning naming the entry; the sound entries are extracted all the
+// same, and the status is 0 unless an entry was skipped. An archive without
+// entries is named in a warning too. An empty PASSWORD is no password.
+// Files are named as the component writes them, control characters
+// replaced; names in messages are written with their control characters
+// (C1 controls, line separators and bidirectional controls included)
+// escaped, so that entries whose names differ only there stay told apart.
 
 #include <chrono>
 #include <cstdio>

@@ -149,8 +149,11 @@ public:
     // at the name: a folder, a link (also one that leads nowhere) or a file
     // another program made meanwhile stays as it is, and error 77 gives the
     // system's reason. A failure removes only the file the call made.
+    // A new archive file holds its empty directory from the start.
     void OpenZip();
-    // fmCreate makes a new archive, emptying a file of that name.
+    // fmCreate makes a new archive, emptying a file of that name; an archive
+    // of one file holds its empty directory at once, a split or spanned set
+    // is written by its commit.
     void OpenZipMode(TZVFileMode mode);
     void OpenZipStream(TZVStream& stream); // an archive in a stream the caller owns
     bool CheckArchiveFile();
@@ -161,7 +164,9 @@ public:
     void CloseZip();
     bool Active() const { return active_; }
 
-    // Extraction and test.
+    // Extraction and test. A mask is taken in the form entry names are
+    // stored in (NormalEntryName), as are those of DeleteFiles and
+    // UpdateFiles: the name given to an add or rename finds its entry.
     void ExtractMatching(const std::string& mask, int32_t searchAttr = kDefaultSearchAttr,
                          const std::string& exclusionMask = "");
     void TestMatching(const std::string& mask, int32_t searchAttr = kDefaultSearchAttr,
@@ -204,7 +209,8 @@ public:
     void AddFromBuffer(const std::string& entryName, const std::string& data);
     void DeleteFiles(const std::string& mask);
     void UpdateFiles(const std::string& mask); // refresh from the disk files
-    // The new name is stored in the form an add stores it in
+    // The entry is found by its name as given, else in the form names are
+    // stored in; the new name is stored in the form an add stores it in
     // (NormalEntryName). A folder entry (one without data) renamed to a name
     // without the trailing "/" gets it, so that it stays a folder to every
     // reader.
@@ -225,16 +231,18 @@ public:
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
     // Damage that reading worked around, one line each, naming the entry it
     // concerns: what opening found in the directory (rebuilt from the local
-    // headers, bytes before the first entry, a wrong entry count, a
-    // directory offset or length that misses where the directory lies, a
-    // Zip64 end record that disagrees with the end record), then the
-    // entries of the last run whose local header is damaged or differs from
-    // the central one; after an update, the files from the disk it left out
-    // (their entry name taken, see AddFiles), the entries it copied with such
-    // a header as it was, those it left out as their data could not be copied
-    // or written, and the replaced ones that kept their old data as their
-    // new data could not be written. The entries themselves are read as far
-    // as they are sound.
+    // headers, bytes before the first entry, an entry cut short by the end
+    // of the file or running into the next one, a local header cut short,
+    // a wrong entry count, a directory offset or length that misses where
+    // the directory lies, a Zip64 end record that disagrees with the end
+    // record), then the entries of the last run whose local header is
+    // damaged or differs from the central one; after an update, the files
+    // from the disk it left out (their entry name taken, see AddFiles), the
+    // damaged entries it left out, the entries it copied with such a header
+    // as it was, those it left out as their data could not be copied or
+    // written, and the replaced ones that kept their old data as their new
+    // data could not be written. The entries themselves are read as far as
+    // they are sound.
     std::vector<std::string> Warnings() const;
     int32_t FailedFiles() const { return failedFiles_; }
     // Files the last extraction wrote and kept, and their bytes on disk.
@@ -295,6 +303,12 @@ private:
     void ReleaseStream();
     // OpenZip's creation of a missing file, which leaves nothing behind on failure.
     void CreateNamedArchive();
+    // Writes a new archive file's empty directory (behind its stub) and
+    // flushes it with its folder, so that the file is an archive from the
+    // moment it exists: another archiver that opens it before the first
+    // commit, or any open after a program that died before that commit,
+    // reads an empty archive. Raises error 77 when it cannot be written.
+    void WriteNewArchiveDirectory();
     // Takes the archive file's identity as read now (none for an archive in
     // memory or in a caller's stream).
     void RememberArchiveAsRead();
@@ -316,6 +330,11 @@ private:
     // Extraction (zv_extract.cpp).
     bool SearchEntry(TZVArchiveItem& item);
     bool MatchEntryName(const std::string& name, const std::string& mask) const;
+    // The entry a caller names: the one of the name as given (compared
+    // without case), else the one of the form every way in stores a name
+    // in (NormalEntryName), which an add or rename of the name given made;
+    // -1 when there is none.
+    int32_t IndexOfEntryName(const std::string& name) const;
     void SelectMatching(const std::string& mask, int32_t searchAttr,
                         const std::string& exclusionMask);
     void RunOperation(TZVProcessOperation operation);
@@ -342,6 +361,11 @@ private:
     // Writing (zv_update.cpp).
     void CreateArchive();
     void CommitUpdates();
+    // Takes the damaged entries (TDirItem::Damage), whose data the commit
+    // would copy, out of the list with a warning each: their headers would
+    // describe bytes the archive written does not hold whole. An entry the
+    // update gives new data is no longer damaged.
+    void LeaveOutDamagedEntries();
     // Writes the entries from `first` on; answers the failure the update
     // was aborted for, or null.
     std::exception_ptr WriteEntriesFrom(int32_t first, TZVCommitTarget& target);

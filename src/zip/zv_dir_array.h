@@ -40,6 +40,11 @@ struct TDirItem {
     uint64_t Zip64CompressedSize = 0;
     uint64_t Zip64LocalHeaderOffset = 0;
     uint32_t Zip64DiskNumber = 0;
+    // Why an entry rebuilt from its local header cannot be read whole (its
+    // data runs past the end of the file or into the next local header),
+    // as a message goes on "is damaged: "; "" for a sound entry. It is
+    // never read as whole, and a commit leaves it out.
+    std::string Damage;
     // Update state.
     bool NewOrReplaced = false;
     std::string Password;

@@ -638,92 +638,198 @@ void TZVDirManager::ReadLocalExtraField(TDirItem& item, uint16_t length)
     }
 }
 
+uint32_t TZVDirManager::LocalSignature() const
+{
+    return archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
+}
+
 void TZVDirManager::RebuildDirectory()
 {
     if (archiver_.IsMultiVolume())
         throw EZVException(44);
     Items.SetCount(0);
-    TZVStream& stream = Stream();
-    int64_t size = stream.Size();
-    uint32_t signature = archiver_.FormatFlag == 1 ? kLocalSig : kAltLocalSig;
-    int64_t hit = FindSignature(signature, 0, 30, 65535);
+    int64_t hit = FindSignature(LocalSignature(), 0, 30, 65535);
     if (hit < 0)
         throw EZVException(35);
     if (hit > 0)
         Repairs.push_back(std::to_string(hit) + " bytes lie before the first entry");
-    // Where the entries' bytes end: an update writes the new directory
-    // there, in place of what is left of the damaged one. Where an entry's
-    // end is not known (no data descriptor found behind a streamed entry,
-    // a local header not taken as an entry), nothing behind it is given up.
+    // Where the whole entries' bytes end: an update writes the new
+    // directory there, in place of what is left of the damaged directory
+    // and of entries cut short. Behind a local header not taken as an
+    // entry, whose end is not known, nothing is given up.
     int64_t entriesEnd = 0;
-    while (hit >= 0) {
-        TZVLocalHeader local{};
-        stream.Seek(hit);
-        stream.ReadBuffer(&local, sizeof local);
-        const int64_t dataStart =
-            hit + static_cast<int64_t>(sizeof local) + local.NameLength + local.ExtraLength;
-        int64_t entryEnd = size;
-        if (local.CompressedSize < size && local.ExtraLength <= 260) {
-            TDirItem item;
-            TZVCentralHeader& c = item.Header;
-            c.Signature = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
-            c.VersionMadeBy = local.VersionNeeded;
-            c.VersionNeeded = local.VersionNeeded;
-            c.Flags = local.Flags;
-            c.Method = local.Method;
-            c.Time = local.Time;
-            c.Date = local.Date;
-            c.Crc32 = local.Crc32;
-            c.CompressedSize = local.CompressedSize;
-            c.UncompressedSize = local.UncompressedSize;
-            c.NameLength = local.NameLength;
-            c.ExtraLength = local.ExtraLength;
-            // Only a name ending in "/" is a folder; an empty file stays a file.
-            bool folder = local.UncompressedSize == 0 && !(local.Flags & 8) && local.NameLength > 0;
-            c.LocalHeaderOffset = static_cast<uint32_t>(std::min<int64_t>(hit, 0xFFFFFFFEll));
-            if (hit >= 0xFFFFFFFFll) {
-                c.LocalHeaderOffset = 0xFFFFFFFFu;
-                item.HasZip64 = true;
-                item.Zip64LocalHeaderOffset = static_cast<uint64_t>(hit);
-            }
-            std::string raw(local.NameLength, '\0');
-            if (stream.Read(raw.data(), raw.size()) == raw.size()) {
-                // Named as a normal read names it: the extra blocks the
-                // local header shares with the lost central one (a
-                // Unicode-path block among them) are kept and written back,
-                // and the host they or the name show decides a name read in
-                // UTF-8.
-                item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
-                ReadLocalExtraField(item, local.ExtraLength);
-                c.VersionMadeBy = static_cast<uint16_t>(
-                    HostOfLocalHeader(item, raw, local.Flags) << 8 | (local.VersionNeeded & 0xFF));
-                TakeUtf8Name(item, raw);
-                item.StoredName = raw;
-                item.NameAsRead = item.Name;
-                item.NameFlagAsRead = local.Flags & kUtf8NameFlag;
-            }
-            c.ExternalAttributes =
-                RebuiltAttributes(item, folder && !item.Name.empty() && item.Name.back() == '/');
-            if (local.Flags & 8) {
-                int64_t descriptor = FindSignature(kDescriptorSig, hit + 30, 16, 65535);
-                if (descriptor >= 0) {
-                    TZVDataDescriptor d{};
-                    stream.Seek(descriptor);
-                    stream.ReadBuffer(&d, sizeof d);
-                    c.Crc32 = d.Crc32;
-                    c.CompressedSize = d.CompressedSize;
-                    c.UncompressedSize = d.UncompressedSize;
-                    entryEnd = descriptor + static_cast<int64_t>(sizeof d);
-                }
-            } else {
-                entryEnd = dataStart + local.CompressedSize;
-            }
-            Items.Append(item);
-        }
-        entriesEnd = std::max(entriesEnd, std::min(entryEnd, size));
-        hit = FindSignature(signature, hit + 4, 30, 65535);
-    }
+    while (hit >= 0)
+        hit = FindSignature(LocalSignature(), RebuildEntryAt(hit, entriesEnd), 30, 65535);
+    ReportHeaderCutAt(entriesEnd);
     DirectoryStart = entriesEnd;
+}
+
+int64_t TZVDirManager::RebuildEntryAt(int64_t hit, int64_t& entriesEnd)
+{
+    TZVStream& stream = Stream();
+    const int64_t size = stream.Size();
+    TZVLocalHeader local{};
+    stream.Seek(hit);
+    stream.ReadBuffer(&local, sizeof local);
+    if (local.ExtraLength > 260) {
+        entriesEnd = size;
+        return hit + 4;
+    }
+    const int64_t nameEnd = hit + static_cast<int64_t>(sizeof local) + local.NameLength;
+    if (nameEnd > size) {
+        std::string part(static_cast<size_t>(size - hit) - sizeof local, '\0');
+        stream.ReadBuffer(part.data(), part.size());
+        Repairs.push_back("the local header at offset " + std::to_string(hit) +
+                          " is cut short by the end of the file within its name (\"" + part +
+                          "\"); it is no entry");
+        return hit + 4;
+    }
+    TDirItem item = EntryOfLocalHeader(hit, local);
+    int64_t dataEnd = -1;
+    item.Damage = DamageOf(item, nameEnd + local.ExtraLength, dataEnd);
+    Items.Append(item);
+    if (!item.Damage.empty()) {
+        // Its bytes may hold the headers of the entries its size hides.
+        Repairs.push_back("\"" + item.Name + "\" is damaged: " + item.Damage);
+        return hit + 4;
+    }
+    // Headers within a whole entry's data are its contents (an archive
+    // stored in it), not entries of this archive.
+    entriesEnd = std::max(entriesEnd, dataEnd);
+    return dataEnd;
+}
+
+TDirItem TZVDirManager::EntryOfLocalHeader(int64_t hit, const TZVLocalHeader& local)
+{
+    TDirItem item;
+    TZVCentralHeader& c = item.Header;
+    c.Signature = archiver_.FormatFlag == 1 ? kCentralSig : kAltCentralSig;
+    c.VersionMadeBy = local.VersionNeeded;
+    c.VersionNeeded = local.VersionNeeded;
+    c.Flags = local.Flags;
+    c.Method = local.Method;
+    c.Time = local.Time;
+    c.Date = local.Date;
+    c.Crc32 = local.Crc32;
+    c.CompressedSize = local.CompressedSize;
+    c.UncompressedSize = local.UncompressedSize;
+    c.NameLength = local.NameLength;
+    c.ExtraLength = local.ExtraLength;
+    c.LocalHeaderOffset = static_cast<uint32_t>(std::min<int64_t>(hit, 0xFFFFFFFEll));
+    if (hit >= 0xFFFFFFFFll) {
+        c.LocalHeaderOffset = 0xFFFFFFFFu;
+        item.HasZip64 = true;
+        item.Zip64LocalHeaderOffset = static_cast<uint64_t>(hit);
+    }
+    std::string raw(local.NameLength, '\0');
+    Stream().ReadBuffer(raw.data(), raw.size());
+    // Named as a normal read names it: the extra blocks the local header
+    // shares with the lost central one (a Unicode-path block among them)
+    // are kept and written back, and the host they or the name show decides
+    // a name read in UTF-8.
+    item.Name = DecodeName(raw, local.VersionNeeded, local.Flags);
+    ReadLocalExtraField(item, local.ExtraLength);
+    c.VersionMadeBy = static_cast<uint16_t>(HostOfLocalHeader(item, raw, local.Flags) << 8 |
+                                            (local.VersionNeeded & 0xFF));
+    TakeUtf8Name(item, raw);
+    item.StoredName = raw;
+    item.NameAsRead = item.Name;
+    item.NameFlagAsRead = local.Flags & kUtf8NameFlag;
+    // Only a name ending in "/" is a folder; an empty file stays a file.
+    const bool folder = local.UncompressedSize == 0 && !(local.Flags & 8) && !item.Name.empty() &&
+                        item.Name.back() == '/';
+    c.ExternalAttributes = RebuiltAttributes(item, folder);
+    return item;
+}
+
+std::string TZVDirManager::DamageOf(TDirItem& item, int64_t dataStart, int64_t& dataEnd)
+{
+    const int64_t size = Stream().Size();
+    if (dataStart > size)
+        return "its local header's extra field runs " + std::to_string(dataStart - size) +
+               " bytes past the end of the file";
+    if (item.Header.Flags & 8) {
+        dataEnd = TakeDataDescriptor(item, dataStart);
+        if (dataEnd < 0)
+            return "no data descriptor with its sizes follows its data before the end of the "
+                   "file";
+    } else {
+        dataEnd = dataStart + item.Header.CompressedSize;
+        if (dataEnd > size)
+            return "its data runs " + std::to_string(dataEnd - size) +
+                   " bytes past the end of the file";
+    }
+    // A local header within the data is the next entry's, unless the data
+    // ends where a header or record starts: then the header is the data's.
+    const int64_t inside = FindSignature(LocalSignature(), dataStart, 30, 65535);
+    TZVLocalHeader next{};
+    if (inside >= 0 && inside < dataEnd && ReadLocalHeaderAt(inside, next) && !BoundaryAt(dataEnd))
+        return "its data runs into the local header at offset " + std::to_string(inside);
+    return "";
+}
+
+int64_t TZVDirManager::TakeDataDescriptor(TDirItem& item, int64_t dataStart)
+{
+    // The entry's descriptor counts the bytes between its data's start and
+    // itself; one that counts others belongs to data stored in the entry.
+    for (int64_t from = dataStart;;) {
+        const int64_t at = FindSignature(kDescriptorSig, from, 16, 65535);
+        if (at < 0)
+            return -1;
+        TZVDataDescriptor d{};
+        Stream().Seek(at);
+        Stream().ReadBuffer(&d, sizeof d);
+        if (d.CompressedSize == static_cast<uint32_t>(at - dataStart)) {
+            item.Header.Crc32 = d.Crc32;
+            item.Header.CompressedSize = d.CompressedSize;
+            item.Header.UncompressedSize = d.UncompressedSize;
+            return at + static_cast<int64_t>(sizeof d);
+        }
+        from = at + 1;
+    }
+}
+
+bool TZVDirManager::BoundaryAt(int64_t at)
+{
+    const int64_t size = Stream().Size();
+    TZVLocalHeader local{};
+    if (at == size || ReadLocalHeaderAt(at, local))
+        return true;
+    // Entries' data may hold the signatures too (an end record's is common
+    // in text about archives): a record counts where it fits the file.
+    TZVEndRecord end{};
+    Stream().Seek(at);
+    const size_t got = Stream().Read(&end, sizeof end);
+    if (got < 4)
+        return false;
+    switch (end.Signature) {
+    case kCentralSig:
+    case kAltCentralSig:
+        return size - at >= static_cast<int64_t>(sizeof(TZVCentralHeader));
+    case kZip64EndSig:
+        return size - at >= static_cast<int64_t>(sizeof(TZVZip64EndRecord));
+    case kEndSig:
+    case kAltEndSig:
+        return got == sizeof end &&
+               at + static_cast<int64_t>(sizeof end) + end.CommentLength == size;
+    default:
+        return false;
+    }
+}
+
+void TZVDirManager::ReportHeaderCutAt(int64_t at)
+{
+    // Where the last whole entry ends, the next header may have been cut
+    // within its fixed 30 bytes, too short for the scan to find it.
+    const int64_t left = Stream().Size() - at;
+    uint32_t signature = 0;
+    if (left < 4 || left >= 30)
+        return;
+    Stream().Seek(at);
+    if (Stream().Read(&signature, 4) == 4 && signature == LocalSignature())
+        Repairs.push_back("the local header at offset " + std::to_string(at) +
+                          " is cut short by the end of the file after " + std::to_string(left) +
+                          " of its 30 bytes; it is no entry");
 }
 
 } // namespace zv

@@ -89,6 +89,27 @@ private:
     // whatever its other fields say.
     bool HasLocalHeaderNamed(const TDirItem& item, int64_t at);
     void ReadLocalExtraField(TDirItem& item, uint16_t length);
+    uint32_t LocalSignature() const;
+    // Takes the local header at `hit` for an entry where its name is whole,
+    // and names what is cut short or damaged; answers where the scan for
+    // the next header goes on, and moves entriesEnd on to the end of a
+    // whole entry's bytes.
+    int64_t RebuildEntryAt(int64_t hit, int64_t& entriesEnd);
+    // The entry of a local header, read up to its name: its fields, name,
+    // extra blocks, host and attributes.
+    TDirItem EntryOfLocalHeader(int64_t hit, const TZVLocalHeader& local);
+    // Why the entry whose data starts at dataStart cannot be read whole
+    // (TDirItem::Damage), or ""; dataEnd is where its bytes, a data
+    // descriptor included, end, where that is known.
+    std::string DamageOf(TDirItem& item, int64_t dataStart, int64_t& dataEnd);
+    // Where the data descriptor of a streamed entry ends, its CRC and sizes
+    // taken into the entry; -1 when none follows its data.
+    int64_t TakeDataDescriptor(TDirItem& item, int64_t dataStart);
+    // Whether the file ends at `at` or a header or end record starts there.
+    bool BoundaryAt(int64_t at);
+    // Names a local header that starts at `at` and is cut short within its
+    // fixed part.
+    void ReportHeaderCutAt(int64_t at);
     void ReadExtraField(TDirItem& item, uint16_t length);
     std::string DecodeName(const std::string& raw, uint16_t versionNeeded, uint16_t flags) const;
     // Next position at or after `from` where the 4-byte signature lies (with

@@ -14,6 +14,7 @@
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_local_check.h"
 #include "zip/zv_masks.h"
+#include "zip/zv_names.h"
 
 namespace zv {
 
@@ -177,7 +178,9 @@ bool TZVBaseArchiver::FindFirstEntry(TZVArchiveItem& item, const std::string& ma
     std::string m = mask;
     if (Options.StorePath != TZVStorePathMode::spFullPathWithDrive)
         m.erase(0, ExtractFileDrive(m).size());
-    std::replace(m.begin(), m.end(), '\\', '/');
+    // In the form names are stored in, so that the name given to an add or
+    // a rename finds its entry ("./a\\b.txt" is "a/b.txt").
+    m = NormalEntryName(m);
     if (m.size() > 259)
         m.resize(259);
     item.Mask = m;
@@ -219,6 +222,13 @@ bool TZVBaseArchiver::MatchEntryName(const std::string& name, const std::string&
         return ext.empty() || ext == ".";
     }
     return true;
+}
+
+int32_t TZVBaseArchiver::IndexOfEntryName(const std::string& name) const
+{
+    TZVDirArray& items = dirManager_->Items;
+    const int32_t asGiven = items.IndexOfName(name);
+    return asGiven >= 0 ? asGiven : items.IndexOfName(NormalEntryName(name));
 }
 
 bool TZVBaseArchiver::SearchEntry(TZVArchiveItem& item)
@@ -550,7 +560,10 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     uint64_t compressedSize = item.CompressedSize();
     if (!IsMultiVolume()) {
         int64_t dataStart = Stream().Position();
-        int64_t limit = std::max<int64_t>(dirManager_->DirectoryStart - dataStart, 0);
+        // A damaged entry lies behind the whole entries' end: it is read as
+        // far as the file holds it.
+        const int64_t end = item.Damage.empty() ? dirManager_->DirectoryStart : Stream().Size();
+        int64_t limit = std::max<int64_t>(end - dataStart, 0);
         if (compressedSize > static_cast<uint64_t>(limit))
             compressedSize = static_cast<uint64_t>(limit);
     }
@@ -578,7 +591,9 @@ bool TZVBaseArchiver::DecodeEntryData(const TDirItem& item, TZVStream& target)
     } else {
         throw EZVException(kErrUnsupportedMethod, this, MethodText(method, methodName));
     }
-    if (!ok)
+    // A damaged entry's header may describe the bytes there are (a streamed
+    // entry whose descriptor is lost counts none): it is never whole.
+    if (!ok || !item.Damage.empty())
         return false;
     if (produced != item.UncompressedSize())
         return false;

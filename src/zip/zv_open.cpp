@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <exception>
 
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
 #include "zip/zv_dir_manager.h"
 #include "zip/zv_masks.h"
+#include "zip/zv_names.h"
 #include "zip/zv_update_journal.h"
 
 namespace zv {
@@ -145,8 +147,10 @@ void TZVBaseArchiver::OpenArchive()
             CreateArchive();
             // Made, the archive exists: a later read opens it, never makes
             // it anew. A new split or spanned set is made by its commit.
-            if (!IsMultiVolume())
+            if (!IsMultiVolume()) {
                 fileMode_ = fmOpenReadWrite | fmShareDenyWrite;
+                WriteNewArchiveDirectory();
+            }
             RememberArchiveAsRead();
         } else {
             spanningMode_ = TZVSpanningMode::smNone;
@@ -169,6 +173,27 @@ void TZVBaseArchiver::OpenArchive()
     active_ = true;
     if (AfterOpen)
         AfterOpen(*this);
+}
+
+void TZVBaseArchiver::WriteNewArchiveDirectory()
+{
+    auto* file = dynamic_cast<TZVFileStream*>(ownStream_.get());
+    if (inMemory_ || callerStream_ || !file)
+        return;
+    try {
+        dirManager_->WriteCentralDirectory(true);
+        if (!file->Flush())
+            throw EZVStreamError(file->WriteFailure());
+    } catch (const EZVStreamError& failure) {
+        throw EZVException(kErrArchiveNotCreated, this,
+                           "\"" + file->FileName() + "\": " + failure.what());
+    }
+    const std::string folder = ExtractFilePath(file->FileName());
+    if (const int error = FlushFolder(folder))
+        runWarnings_.push_back("\"" + file->FileName() +
+                               "\": the new archive was made, but the folder \"" + folder +
+                               "\" could not be flushed (" + std::strerror(error) +
+                               "): after a system crash it may be gone");
 }
 
 void TZVBaseArchiver::OpenPlainArchive()

@@ -572,7 +572,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
     EnsureUpdate([&] {
         const std::string givenName = NormalEntryName(nameAsGiven);
         TZVDirArray& items = dirManager_->Items;
-        int32_t index = items.IndexOfName(oldName);
+        int32_t index = IndexOfEntryName(oldName);
         if (index < 0)
             throw EZVException(kErrEntryNotFound, this, oldName);
         // A folder keeps the "/" that ends its name, as a folder added from
@@ -591,7 +591,7 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
             throw EZVException(kErrEntryNameTaken, this, newName);
         if (IsFolderName(newName) && !items.Ref(index).IsDirectory() &&
             DataSizeOnCommit(items.Ref(index)) > 0)
-            throw EZVException(kErrFolderNameForData, this, oldName);
+            throw EZVException(kErrFolderNameForData, this, items.Ref(index).Name);
         // A rename back to the name as read writes the name field as read,
         // which only the flag it was read with describes.
         SetNameFlag(renamed.Header, newName == renamed.NameAsRead ? renamed.NameFlagAsRead
@@ -608,6 +608,21 @@ void TZVBaseArchiver::RenameEntry(const std::string& oldName, const std::string&
         item.Header.VersionMadeBy = renamed.Header.VersionMadeBy;
         item.Header.NameLength = static_cast<uint16_t>(NameFieldOf(item).size());
     });
+}
+
+void TZVBaseArchiver::LeaveOutDamagedEntries()
+{
+    TZVDirArray& items = dirManager_->Items;
+    for (int32_t i = 0; i < items.Count();) {
+        const TDirItem& item = items.Ref(i);
+        if (item.Damage.empty()) {
+            ++i;
+            continue;
+        }
+        runWarnings_.push_back("\"" + item.Name +
+                               "\": left out of the archive, as it is damaged: " + item.Damage);
+        items.Delete(i);
+    }
 }
 
 void TZVBaseArchiver::UpdateEntryFromDisk(int32_t index, const std::string& name,
@@ -656,6 +671,7 @@ void TZVBaseArchiver::UpdateEntryFromDisk(int32_t index, const std::string& name
     refreshed.CompressionMode = compressionMode_;
     refreshed.Operation = poUpdate;
     refreshed.Extra.clear();
+    refreshed.Damage.clear();
     refreshed.HasZip64 = false;
     FillNewHeader(refreshed, file, true);
     dirManager_->Items.Ref(index) = refreshed;
@@ -675,6 +691,7 @@ void TZVBaseArchiver::CommitUpdates()
     cancel_ = false;
     skippedFiles_.clear();
     runWarnings_ = std::move(updateWarnings_);
+    LeaveOutDamagedEntries();
     failedFiles_ = 0;
     filesInRun_ = 0;
     for (int32_t i = 0; i < items.Count(); ++i)
@@ -857,14 +874,15 @@ std::exception_ptr TZVBaseArchiver::WriteEntriesFrom(int32_t first, TZVCommitTar
             continue;
         }
         if (add && !added && !cancel_) {
-            // The failure was skipped. An entry the update adds has no
-            // data to write and is left out; a replaced one keeps its old
-            // data, written under its header as read (under the name the
-            // update gave it), as only that header describes that data.
+            // The failure was skipped. An entry the update adds, or whose
+            // old data is damaged, has no data to write and is left out; a
+            // replaced one keeps its old data, written under its header as
+            // read (under the name the update gave it), as only that header
+            // describes that data.
             const std::string name = items.Ref(i).Name;
             skippedFiles_.push_back(name);
             const int32_t asRead = items.Ref(i).IndexAsRead;
-            if (asRead < 0 || asRead >= backup.Count()) {
+            if (asRead < 0 || asRead >= backup.Count() || !backup.Ref(asRead).Damage.empty()) {
                 runWarnings_.push_back("\"" + name +
                                        "\": left out of the archive, as its data could not "
                                        "be written: " +

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "test_support.h"
+#include "zip/zip_vault.h"
 #include "zip_fixtures.h"
 
 using namespace ziptest;
@@ -206,4 +208,329 @@ TEST(ZipDamageReport, VxUnzipNamesTheMethodsItDoesNotDecode)
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(ReadTree(dir.file("out")),
               (std::map<std::string, std::string>{{"sound.txt", "sound"}}));
+}
+
+namespace {
+
+// Where each entry's data starts in a sound archive without Zip64 records
+// or comment, read from its central directory.
+std::vector<size_t> DataStarts(const std::string& archive)
+{
+    std::vector<size_t> starts;
+    const size_t end = archive.size() - 22;
+    size_t central = LittleEndianAt(archive, end + 16, 4);
+    for (size_t i = 0; i < LittleEndianAt(archive, end + 10, 2); ++i) {
+        const size_t local = LittleEndianAt(archive, central + 42, 4);
+        starts.push_back(local + 30 + LittleEndianAt(archive, local + 26, 2) +
+                         LittleEndianAt(archive, local + 28, 2));
+        central += 46 + LittleEndianAt(archive, central + 28, 2) +
+                   LittleEndianAt(archive, central + 30, 2) +
+                   LittleEndianAt(archive, central + 32, 2);
+    }
+    return starts;
+}
+
+// The three 5,000-byte entries of an interrupted download.
+const EntryList& Three()
+{
+    static const EntryList three{{"f0.bin", SampleData(5000, 10)},
+                                 {"f1.bin", SampleData(5000, 11)},
+                                 {"f2.bin", SampleData(5000, 12)}};
+    return three;
+}
+
+std::vector<HandEntry> StoredThree()
+{
+    std::vector<HandEntry> entries;
+    for (const auto& [name, data] : Three())
+        entries.push_back(StoredEntry(name, data));
+    return entries;
+}
+
+// The archive of the entries cut `into` bytes after the start of the third
+// entry's data (negative: before it, into its local header).
+std::string CutIntoThird(const std::vector<HandEntry>& entries, long into)
+{
+    const std::string sound = BuildArchive(entries);
+    return sound.substr(0, static_cast<size_t>(static_cast<long>(DataStarts(sound)[2]) + into));
+}
+
+// An archive to be stored in an entry: its headers lie in that entry's data.
+std::string InnerArchive()
+{
+    return BuildArchive({StoredEntry("inner.txt", "inside"), StoredEntry("other.txt", "too")});
+}
+
+EntryList FirstTwo()
+{
+    return {Three()[0], Three()[1]};
+}
+
+struct CutDamage {
+    const char* label;
+    std::string (*make)();
+    std::vector<std::string> listed; // the names the read lists
+    EntryList whole;                 // the entries that read whole, in order
+    std::string warning;             // one of the read's warnings
+    std::string leftOut;             // the commit's warning for a damaged entry, or ""
+};
+
+const std::vector<CutDamage>& CutDamages()
+{
+    static const std::vector<CutDamage> damages = {
+        {"cut 100 bytes into the third entry's data",
+         [] { return CutIntoThird(StoredThree(), 100); },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         FirstTwo(),
+         "\"f2.bin\" is damaged: its data runs 4900 bytes past the end of the file",
+         "\"f2.bin\": left out of the archive, as it is damaged: its data runs 4900 bytes past "
+         "the end of the file"},
+        {"cut into a deflated entry's data",
+         [] {
+             std::vector<HandEntry> entries;
+             for (const auto& [name, data] : Three())
+                 entries.push_back(DeflatedEntry(name, data));
+             return CutIntoThird(entries, 50);
+         },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         FirstTwo(),
+         "\"f2.bin\" is damaged: its data runs ",
+         "\"f2.bin\": left out of the archive, as it is damaged: its data runs "},
+        {"cut into a streamed entry's data",
+         [] {
+             std::vector<HandEntry> entries = StoredThree();
+             entries[2] = Streamed(entries[2]);
+             return CutIntoThird(entries, 100);
+         },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         FirstTwo(),
+         "\"f2.bin\" is damaged: no data descriptor with its sizes follows its data",
+         "\"f2.bin\": left out of the archive, as it is damaged: no data descriptor"},
+        {"cut into a streamed entry's data descriptor",
+         [] {
+             std::vector<HandEntry> entries = StoredThree();
+             entries[2] = Streamed(entries[2]);
+             return CutIntoThird(entries, 5000 + 10);
+         },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         FirstTwo(),
+         "\"f2.bin\" is damaged: no data descriptor with its sizes follows its data",
+         "\"f2.bin\": left out of the archive, as it is damaged: no data descriptor"},
+        {"cut into the third local header's extra field",
+         [] {
+             std::vector<HandEntry> entries = StoredThree();
+             entries[2].extra = ExtraBlock(0x5455, std::string("\x01\x00\x00\x00\x00", 5));
+             return CutIntoThird(entries, -5);
+         },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         FirstTwo(),
+         "\"f2.bin\" is damaged: its local header's extra field runs 5 bytes past the end of the "
+         "file",
+         "\"f2.bin\": left out of the archive, as it is damaged: its local header's extra field "
+         "runs 5 bytes past the end of the file"},
+        {"cut into the third local header's name",
+         [] { return CutIntoThird(StoredThree(), -3); },
+         {"f0.bin", "f1.bin"},
+         FirstTwo(),
+         "the local header at offset 10072 is cut short by the end of the file within its name "
+         "(\"f2.\"); it is no entry",
+         ""},
+        {"cut into the third local header's first 30 bytes",
+         [] { return CutIntoThird(StoredThree(), -6 - 18); },
+         {"f0.bin", "f1.bin"},
+         FirstTwo(),
+         "the local header at offset 10072 is cut short by the end of the file after 12 of its 30 "
+         "bytes; it is no entry",
+         ""},
+        {"the second entry's data runs into the third's local header, the end record cut",
+         [] {
+             std::string archive = BuildArchive(StoredThree());
+             archive.resize(archive.size() - 22);
+             Patch16(archive, DataStarts(BuildArchive(StoredThree()))[0] + 5000 + 18, 5100);
+             return archive;
+         },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         {Three()[0], Three()[2]},
+         "\"f1.bin\" is damaged: its data runs into the local header at offset 10072",
+         "\"f1.bin\": left out of the archive, as it is damaged: its data runs into the local "
+         "header at offset 10072"},
+        {"a whole archive stored in an entry, the end record cut",
+         [] {
+             std::vector<HandEntry> entries = StoredThree();
+             entries[1] = StoredEntry("f1.bin", InnerArchive());
+             const std::string archive = BuildArchive(entries);
+             return archive.substr(0, archive.size() - 22);
+         },
+         {"f0.bin", "f1.bin", "f2.bin"},
+         {Three()[0], {"f1.bin", InnerArchive()}, Three()[2]},
+         "no end of central directory record; the directory was rebuilt from the local headers "
+         "of 3 entries",
+         ""},
+    };
+    return damages;
+}
+
+// The read of a cut archive: the whole entries read byte for byte, a
+// damaged one is listed and fails its read, and a warning names it.
+void CheckCutRead(const CutDamage& damage, const std::string& path)
+{
+    zv::TZipVault vault;
+    vault.FileName = path;
+    vault.OpenZip();
+    std::vector<std::string> names;
+    EntryList whole;
+    for (int32_t i = 0; i < vault.Count(); ++i) {
+        names.push_back(vault.Entry(i).Name);
+        zv::TZVMemoryStream data;
+        try {
+            vault.ExtractEntryToStream(i, data);
+            whole.emplace_back(vault.Entry(i).Name,
+                               std::string(data.Bytes().begin(), data.Bytes().end()));
+        } catch (const zv::EZVException& error) {
+            EXPECT_EQ(error.NativeError(), 8) << vault.Entry(i).Name << ": " << error.what();
+        }
+    }
+    EXPECT_EQ(names, damage.listed);
+    EXPECT_EQ(ListDigest(whole), ListDigest(damage.whole));
+    const std::vector<std::string> warnings = vault.Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+        return line.rfind(damage.warning, 0) == 0;
+    })) << ::testing::PrintToString(warnings);
+}
+
+// vx-unzip writes the whole entries, no file of a damaged one, and names it.
+void CheckCutExtraction(const CutDamage& damage, const std::string& path, const std::string& out)
+{
+    const VxUnzipRun run = RunVxUnzip(path, out);
+    const std::string said = ::testing::PrintToString(run.errors);
+    const bool damagedListed = damage.listed.size() > damage.whole.size();
+    EXPECT_EQ(run.status, damagedListed ? 1 : 0) << said;
+    std::map<std::string, std::string> tree(damage.whole.begin(), damage.whole.end());
+    EXPECT_EQ(Digest(ReadTree(out)), Digest(tree));
+    const auto says = [&](const std::string& start) {
+        return std::any_of(run.errors.begin(), run.errors.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(says("warning: " + damage.warning)) << said;
+    for (const std::string& name : damage.listed)
+        if (!tree.count(name)) {
+            EXPECT_TRUE(says("skipped: " + name + ": ")) << said;
+        }
+}
+
+// An add to the cut archive: the commit leaves a damaged entry out, saying
+// so, keeps the whole entries byte for byte, and leaves an archive every
+// reader walks from the front and the system's test passes.
+void CheckCutAdd(const CutDamage& damage, const std::string& path)
+{
+    {
+        zv::TZipVault vault;
+        vault.FileName = path;
+        vault.OpenZip();
+        vault.AddFromBuffer("new.txt", "hello");
+        const std::vector<std::string> warnings = vault.Warnings();
+        if (!damage.leftOut.empty()) {
+            EXPECT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+            EXPECT_TRUE(!warnings.empty() && warnings[0].rfind(damage.leftOut, 0) == 0)
+                << ::testing::PrintToString(warnings);
+        } else {
+            EXPECT_EQ(warnings, std::vector<std::string>{});
+        }
+        vault.CloseZip();
+    }
+    EntryList expected = damage.whole;
+    expected.emplace_back("new.txt", "hello");
+    EXPECT_EQ(ListDigest(EntryListOf(path)), ListDigest(expected));
+    EXPECT_EQ(LayoutFaults(ReadFile(path)), std::vector<std::string>{});
+    zv::TZipVault reread;
+    reread.FileName = path;
+    reread.OpenZip();
+    EXPECT_EQ(reread.Warnings(), std::vector<std::string>{});
+    reread.CloseZip();
+    if (HaveInfoZip()) {
+        const std::string test = Output("unzip -t " + Quote(path) + " 2>&1");
+        EXPECT_EQ(Shell("unzip -tq " + Quote(path)), 0) << test;
+        EXPECT_EQ(test.find("overlap"), std::string::npos) << test;
+    }
+}
+
+} // namespace
+
+// An archive cut short (an interrupted download) or whose entry's data runs
+// into the next entry: the directory rebuilt from the local headers takes a
+// header for a whole entry only where its data fits before the end of the
+// file and before the next header. A damaged entry is listed and named in a
+// warning, nothing of it is written as if whole, and a commit leaves it out
+// with a warning; a header cut short is no entry. The whole entries are kept
+// byte for byte, and an entry that holds an archive stays one entry.
+TEST(ZipDamageReport, ACutArchiveKeepsItsWholeEntriesThroughAReadAndAnAdd)
+{
+    for (const CutDamage& damage : CutDamages()) {
+        SCOPED_TRACE(damage.label);
+        vxtest::TempDir dir;
+        const std::string path = dir.file("cut.zip");
+        WriteFile(path, damage.make());
+        CheckCutRead(damage, path);
+        CheckCutExtraction(damage, path, dir.file("out"));
+        CheckCutAdd(damage, path);
+    }
+}
+
+// A damaged entry given its data again, added anew or refreshed from the
+// file on the disk, is whole from that commit on: it reads, and a later
+// commit keeps it. A refresh whose file is gone by the commit, skipped by
+// the failure handler, has no data to keep: the entry is left out.
+TEST(ZipDamageReport, ADamagedEntryGivenItsDataAgainIsWholeFromThenOn)
+{
+    enum class Way { AddedAnew, Refreshed, RefreshedFromAFileGone };
+    const std::string data = Three()[2].second;
+    for (const Way way : {Way::AddedAnew, Way::Refreshed, Way::RefreshedFromAFileGone}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        vxtest::TempDir dir;
+        const std::string path = dir.file("cut.zip");
+        WriteFile(path, CutIntoThird(StoredThree(), 100));
+        WriteFile(dir.file("files/f2.bin"), data);
+        const bool whole = way != Way::RefreshedFromAFileGone;
+        {
+            zv::TZipVault vault;
+            vault.FileName = path;
+            vault.BaseDir = dir.file("files");
+            vault.OnProcessFileFailure = [](zv::TZVBaseArchiver&, const std::string&,
+                                            zv::TZVProcessOperation, int32_t, int32_t,
+                                            const std::string&, zv::TZVAction& action) {
+                action = zv::TZVAction::aaSkip;
+            };
+            vault.OpenZip();
+            ASSERT_EQ(vault.Count(), 3);
+            vault.BeginUpdate();
+            if (way == Way::AddedAnew)
+                vault.AddFromBuffer("f2.bin", data);
+            else
+                vault.UpdateFiles("f2.bin");
+            if (!whole)
+                std::filesystem::remove(dir.file("files/f2.bin"));
+            vault.EndUpdate();
+            const std::vector<std::string> warnings = vault.Warnings();
+            if (whole) {
+                EXPECT_EQ(warnings, std::vector<std::string>{});
+            } else {
+                ASSERT_EQ(warnings.size(), 1u);
+                EXPECT_EQ(warnings[0].rfind(
+                              "\"f2.bin\": left out of the archive, as its data could not be "
+                              "written",
+                              0),
+                          0u)
+                    << warnings[0];
+            }
+            const EntryList now = whole ? Three() : FirstTwo();
+            EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(now));
+            vault.AddFromBuffer("later.txt", "later");
+            EXPECT_EQ(vault.Warnings(), std::vector<std::string>{});
+            vault.CloseZip();
+        }
+        EntryList expected = whole ? Three() : FirstTwo();
+        expected.emplace_back("later.txt", "later");
+        EXPECT_EQ(ListDigest(EntryListOf(path)), ListDigest(expected));
+        EXPECT_EQ(LayoutFaults(ReadFile(path)), std::vector<std::string>{});
+    }
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -90,6 +91,19 @@ public:
 private:
     std::string path_;
     std::string bytes_;
+};
+
+// A disk that takes the file made at a name but none of its bytes.
+class WritesRefusedAt : public TZVFileFaults {
+public:
+    explicit WritesRefusedAt(const std::string& path) : path_(path) {}
+    int Check(const TZVFileChange& change, size_t&) override
+    {
+        return change.kind == TZVFileChange::Write && change.file == path_ ? ENOSPC : 0;
+    }
+
+private:
+    std::string path_;
 };
 
 // What lies at a name: "nothing", "a folder", "a link to " where it leads,
@@ -171,7 +185,8 @@ TEST(ZipOpenModes, ArchiveThatCannotBeWrittenOpensReadOnly)
 // A failed creation removes the file it made and nothing else: what lay at
 // the name (a folder, a link leading nowhere or round in a loop) or was put
 // there by another program between OpenZip's look and its creation stays
-// as it was. The error names the file and the system's reason.
+// as it was. The error names the file and the system's reason; so does a
+// disk that refuses the new archive's first bytes.
 TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
 {
     const std::string otherArchive = BuildArchive({StoredEntry("theirs.txt", "not ours")});
@@ -182,9 +197,10 @@ TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
         std::function<void(const std::string& path)> before; // what lies at the name
         bool madeMeanwhile; // another program makes an archive there
         int32_t error;
-        std::string named;  // below the test's folder: the file the message names
-        std::string reason; // the system's reason the message gives, or none
-        std::string after;  // what lies at the name afterwards (WhatLiesAt)
+        std::string named;     // below the test's folder: the file the message names
+        std::string reason;    // the system's reason the message gives, or none
+        std::string after;     // what lies at the name afterwards (WhatLiesAt)
+        bool diskFull = false; // the file is made, its bytes are refused
     };
     const auto nothing = [](const std::string&) {};
     const Case cases[] = {
@@ -206,6 +222,8 @@ TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
          false, kErrArchiveNotCreated, "loop.zip", std::strerror(EEXIST), "a link to loop2.zip"},
         {"an archive another program makes meanwhile", "raced.zip", "", nothing, true,
          kErrArchiveNotCreated, "raced.zip", std::strerror(EEXIST), "a file: " + otherArchive},
+        {"a disk that takes no byte of the new archive", "full.zip", "", nothing, false,
+         kErrArchiveNotCreated, "full.zip", std::strerror(ENOSPC), "nothing", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -217,7 +235,13 @@ TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
         vault.FileName = path;
         vault.SFXStub = c.stub.empty() ? "" : dir.file(c.stub);
         try {
-            ArchiveMadeAtCreation other(c.madeMeanwhile ? path : "", otherArchive);
+            // Only the fault installed last is asked: one per case.
+            std::unique_ptr<TZVFileFaults> fault;
+            if (c.diskFull)
+                fault = std::make_unique<WritesRefusedAt>(path);
+            else
+                fault = std::make_unique<ArchiveMadeAtCreation>(c.madeMeanwhile ? path : "",
+                                                                otherArchive);
             vault.OpenZip();
             ADD_FAILURE() << "the archive opened";
         } catch (const EZVException& e) {
@@ -233,6 +257,120 @@ TEST(ZipOpenModes, FailedCreationRemovesOnlyWhatItMadeAndNamesTheCause)
         std::vector<std::string> expectedNames = namesBefore;
         std::erase(expectedNames, fs::path(path).filename().string());
         EXPECT_EQ(namesAfter, expectedNames);
+    }
+}
+
+namespace {
+
+// The ways a program makes a new archive at the vault's file name: OpenZip
+// of a missing name, and the explicit creation over what lies there.
+struct NewArchiveWay {
+    const char* label;
+    bool overExisting; // a file lies at the name first
+    bool stub;         // SFXStub names a stub to put in front
+    void (*create)(TZipVault& vault);
+};
+
+const NewArchiveWay kNewArchiveWays[] = {
+    {"OpenZip of a missing name", false, false, [](TZipVault& v) { v.OpenZip(); }},
+    {"OpenZip of a missing name with a stub", false, true, [](TZipVault& v) { v.OpenZip(); }},
+    {"OpenZipMode(fmCreate)", false, false, [](TZipVault& v) { v.OpenZipMode(fmCreate); }},
+    {"OpenZipMode(fmCreate) over a file", true, false,
+     [](TZipVault& v) { v.OpenZipMode(fmCreate); }},
+};
+
+// Makes the archive the way says in a child process that ends at once,
+// before any commit and without closing; answers whether it made it.
+bool CreatedByAProgramThatDies(const NewArchiveWay& way, const std::string& path,
+                               const std::string& stub)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int status = 0;
+        try {
+            TZipVault vault;
+            vault.FileName = path;
+            vault.SFXStub = stub;
+            way.create(vault);
+        } catch (...) {
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    int status = -1;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The archive at the path holds the stub (if any) and then exactly the
+// entry added: every reader takes it.
+void ExpectStubAndEntry(const std::string& path, const std::string& stub, const EntryList& entry)
+{
+    EXPECT_EQ(ReadFile(path).substr(0, stub.size()), stub);
+    EXPECT_EQ(ListDigest(EntryListOf(path)), ListDigest(entry));
+    if (HaveInfoZip()) {
+        EXPECT_EQ(Shell("unzip -tq " + Quote(path)), 0) << Output("unzip -t " + Quote(path));
+    }
+}
+
+} // namespace
+
+// A file the archiver makes is an archive from the moment it exists: its
+// empty directory (behind a stub where there is one) is written and flushed
+// when it is made. A second archiver that opens it before the first commit
+// reads an empty archive and adds to it; a program that dies before its
+// first commit leaves a file that the next open reads as an empty archive
+// and adds to.
+TEST(ZipOpenModes, ANewArchiveOpensBeforeItsFirstCommit)
+{
+    for (const NewArchiveWay& way : kNewArchiveWays) {
+        SCOPED_TRACE(way.label);
+        vxtest::TempDir dir;
+        const std::string path = dir.file("new.zip");
+        const std::string stub = way.stub ? SampleData(300, 5) : "";
+        if (way.stub)
+            WriteFile(dir.file("stub.bin"), stub);
+        const std::string stubPath = way.stub ? dir.file("stub.bin") : "";
+        {
+            SCOPED_TRACE("a second archiver meanwhile");
+            if (way.overExisting)
+                WriteFile(path, "what lay there before");
+            TZipVault first;
+            first.FileName = path;
+            first.SFXStub = stubPath;
+            way.create(first);
+            TZipVault second;
+            second.FileName = path;
+            try {
+                second.OpenZip();
+                EXPECT_EQ(second.Count(), 0);
+                second.AddFromBuffer("second.txt", "added meanwhile");
+                second.CloseZip();
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << error.what();
+            }
+            first.CloseZip();
+            ExpectStubAndEntry(path, stub, {{"second.txt", "added meanwhile"}});
+        }
+        {
+            SCOPED_TRACE("a program killed before its first commit");
+            std::filesystem::remove(path);
+            if (way.overExisting)
+                WriteFile(path, "what lay there before");
+            ASSERT_TRUE(CreatedByAProgramThatDies(way, path, stubPath));
+            TZipVault next;
+            next.FileName = path;
+            try {
+                next.OpenZip();
+                EXPECT_EQ(next.Count(), 0);
+                EXPECT_EQ(next.Warnings(), std::vector<std::string>{});
+                next.AddFromBuffer("after.txt", "added after the crash");
+                next.CloseZip();
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << error.what();
+            }
+            ExpectStubAndEntry(path, stub, {{"after.txt", "added after the crash"}});
+        }
     }
 }
 

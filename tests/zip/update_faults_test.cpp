@@ -55,8 +55,9 @@ std::string SmallArchive(vxtest::TempDir& dir)
 
 // What a rename of `from` in the archive file did (with `from` empty: the
 // addition of an entry named `to`, from a buffer or, with `fromFile`, from
-// a file of that name added with AddFiles; with `thenTo`, also renamed to
-// that in the same update, which is given up when the rename is refused):
+// a file of that name added with AddFiles; with `thenTo`, also renamed from
+// `to`, as given, to that in the same update, which is given up when the
+// rename is refused):
 // the refusal (native error 0 when it was made) and the entries' names and
 // contents in the list it left.
 struct RenameOutcome {
@@ -91,15 +92,19 @@ RenameOutcome RenameIn(const std::string& archive, const std::string& from, cons
     TZipVault vault;
     vault.FileName = archive;
     vault.OpenZip();
-    try {
-        if (!from.empty()) {
-            vault.RenameEntry(from, to);
-        } else if (thenTo.empty()) {
+    const auto firstChange = [&] {
+        if (from.empty())
             AddEntry(vault, to, added, fromFile, storedAs);
+        else
+            vault.RenameEntry(from, to);
+    };
+    try {
+        if (thenTo.empty()) {
+            firstChange();
         } else {
             vault.BeginUpdate();
             try {
-                AddEntry(vault, to, added, fromFile, storedAs);
+                firstChange();
                 vault.RenameEntry(to, thenTo);
             } catch (const EZVException&) {
                 vault.OnOverallProgress = [](TZVBaseArchiver&, double, TZVProcessOperation,
@@ -239,6 +244,14 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
          "", true, "n/m.txt", ".//n\\m.txt"},
         {"added from a file its store event names outside the folder", "", "new.txt",
          kErrUnsafeEntryName, "\"../evil.txt\"", "added", "", true, "", "./..\\evil.txt"},
+        {"a name with a backslash, then out of it by that name", "b.txt", "x\\y.txt", 0, "", "",
+         "z.txt"},
+        {"a name with \"./\" and \"//\", then out of it by that name", "b.txt", "./x//./y.txt", 0,
+         "", "", "z.txt"},
+        {"added with a backslash, then renamed by that name", "", "n\\m.txt", 0, "", "added",
+         "z.txt"},
+        {"added with a backslash, then renamed by that name to a folder name", "", "n\\m.txt",
+         kErrFolderNameForData, "\"n/m.txt\"", "added", "newdir/"},
     };
     vxtest::TempDir dir;
     const std::string original = SmallArchive(dir);
@@ -251,9 +264,9 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_EQ(outcome.refusal, row.refusal) << outcome.message;
         if (row.refusal == 0) {
             std::map<std::string, std::string> expected = kSmallEntries;
-            const std::string made = !row.becomes.empty()                      ? row.becomes
-                                     : row.from.empty() && !row.thenTo.empty() ? row.thenTo
-                                                                               : row.to;
+            const std::string made = !row.becomes.empty()  ? row.becomes
+                                     : !row.thenTo.empty() ? row.thenTo
+                                                           : row.to;
             if (row.from.empty()) {
                 expected[made] = row.added;
             } else {
@@ -273,6 +286,123 @@ TEST(ZipUpdateFaults, AnEntryIsOnlyRenamedOrAddedUnderANameEveryHeaderAndReaderT
         EXPECT_TRUE(ReadFile(archive) == original);
         if (HaveInfoZip()) {
             EXPECT_EQ(Shell("unzip -tq " + Quote(archive) + " > /dev/null 2>&1"), 0);
+        }
+    }
+}
+
+namespace {
+
+// A call that takes an entry's name, made with the name given, and the
+// names of the entries it found, as it tells (those it renamed, deleted,
+// extracted, tested or found, or offered to refresh).
+struct NameCall {
+    const char* label;
+    std::vector<std::string> (*found)(TZipVault& vault, const std::string& name,
+                                      const std::string& folder);
+};
+
+// The names of the entries a run offers to process, none of which it then
+// processes.
+std::vector<std::string> Offered(TZipVault& vault, const std::function<void()>& run)
+{
+    std::vector<std::string> offered;
+    vault.OnConfirmProcessFile = [&](TZVBaseArchiver&, const std::string& name, TZVProcessOperation,
+                                     bool& confirm) {
+        offered.push_back(name);
+        confirm = false;
+    };
+    run();
+    vault.OnConfirmProcessFile = nullptr;
+    return offered;
+}
+
+std::vector<std::string> NamesOf(TZipVault& vault)
+{
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < vault.Count(); ++i)
+        names.push_back(vault.Entry(i).Name);
+    return names;
+}
+
+const NameCall kNameCalls[] = {
+    {"rename",
+     [](TZipVault& vault, const std::string& name, const std::string&) {
+         vault.RenameEntry(name, "z.txt");
+         return NamesOf(vault);
+     }},
+    {"delete",
+     [](TZipVault& vault, const std::string& name, const std::string&) {
+         vault.DeleteFiles(name);
+         return NamesOf(vault);
+     }},
+    {"extract",
+     [](TZipVault& vault, const std::string& name, const std::string& folder) {
+         vault.BaseDir = folder;
+         vault.ExtractMatching(name);
+         std::vector<std::string> names;
+         for (const auto& [file, data] : ReadTree(folder))
+             names.push_back(file + " " + data);
+         return names;
+     }},
+    {"test", [](TZipVault& vault, const std::string& name,
+                const std::string&) { return Offered(vault, [&] { vault.TestMatching(name); }); }},
+    {"find",
+     [](TZipVault& vault, const std::string& name, const std::string&) {
+         TZVArchiveItem item;
+         std::vector<std::string> names;
+         for (bool found = vault.FindFirstEntry(item, name); found;
+              found = vault.FindNextEntry(item))
+             names.push_back(item.StoredPath + item.FileName);
+         return names;
+     }},
+    {"refresh from the disk",
+     [](TZipVault& vault, const std::string& name, const std::string&) {
+         return Offered(vault, [&] { vault.UpdateFiles(name); });
+     }},
+};
+
+} // namespace
+
+// Every call that takes an entry's name finds an entry by the name an add
+// or a rename stored it under ("x/y.txt"), given in the form it was given
+// to that add or rename ("x\y.txt", "./x//y.txt"): a rename, a delete, an
+// extraction, a test, a search and a refresh from the disk.
+TEST(ZipUpdateFaults, EveryCallThatTakesANameFindsAnEntryByTheNameItWasStoredUnder)
+{
+    struct Stored {
+        const char* given;
+        bool renamed; // given to a rename of "a.txt", else to an add
+    };
+    const Stored forms[] = {
+        {"x\\y.txt", false}, {"x\\y.txt", true}, {"./x//y.txt", false}, {".\\x\\.\\y.txt", true}};
+    // What each call finds of the archive of "keep.txt" and "x/y.txt",
+    // whose data is "data".
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"rename", {"keep.txt", "z.txt"}},
+        {"delete", {"keep.txt"}},
+        {"extract", {"x/y.txt data"}},
+        {"test", {"x/y.txt"}},
+        {"find", {"x/y.txt"}},
+        {"refresh from the disk", {"x/y.txt"}}};
+    for (const Stored& form : forms) {
+        for (const NameCall& call : kNameCalls) {
+            SCOPED_TRACE(std::string(form.given) + (form.renamed ? " (renamed)" : " (added)") +
+                         ", " + call.label);
+            vxtest::TempDir dir;
+            TZipVault vault;
+            vault.FileName = dir.file("n.zip");
+            vault.OpenZip();
+            vault.AddFromBuffer("keep.txt", "kept");
+            vault.AddFromBuffer(form.renamed ? "a.txt" : form.given, "data");
+            if (form.renamed)
+                vault.RenameEntry("a.txt", form.given);
+            ASSERT_EQ(NamesOf(vault), (std::vector<std::string>{"keep.txt", "x/y.txt"}));
+            try {
+                EXPECT_EQ(call.found(vault, form.given, dir.file("out")), expected.at(call.label));
+            } catch (const EZVException& error) {
+                ADD_FAILURE() << error.what();
+            }
+            vault.CloseZip();
         }
     }
 }

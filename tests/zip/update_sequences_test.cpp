@@ -202,7 +202,10 @@ int32_t Apply(EntryList& entries, const EntryChange& change)
                       entries.end());
         return 0;
     case EntryChange::Rename: {
-        const int32_t at = IndexOfName(entries, change.name);
+        // The entry of the name as given, else of the form names are stored in.
+        int32_t at = IndexOfName(entries, change.name);
+        if (at < 0)
+            at = IndexOfName(entries, Stored(change.name));
         if (at < 0)
             return kErrEntryNotFound;
         auto& [name, data] = entries[static_cast<size_t>(at)];
@@ -272,15 +275,56 @@ CallResult ResultOf(const std::function<void()>& call)
 
 // The archive damaged by a repair's kind: bytes before it (also with a
 // damaged field in its first local header), both entry counts 0, its end
-// record cut off, or its first central header's signature broken (the last
-// two rebuild the directory from the local headers).
+// record cut off, its first central header's signature broken, or the file
+// cut short, as an interrupted download leaves it, within an entry's data
+// or its local header's name (the last four rebuild the directory from the
+// local headers).
 enum class Damage {
     Stub,
     StubAndFirstLocalHeaderDamaged,
     CountZero,
     EndRecordCut,
-    CentralSignatureBroken
+    CentralSignatureBroken,
+    CutInsideData,
+    CutInsideLocalHeader
 };
+
+// Where an entry's local header and data lie, from the central directory
+// of an archive without Zip64 records or comment.
+struct EntrySpan {
+    size_t local;
+    size_t data;
+    size_t compressed;
+};
+
+std::vector<EntrySpan> Spans(const std::string& archive)
+{
+    std::vector<EntrySpan> spans;
+    const size_t end = archive.size() - 22;
+    size_t central = LittleEndianAt(archive, end + 16, 4);
+    for (size_t i = 0; i < LittleEndianAt(archive, end + 10, 2); ++i) {
+        const size_t local = LittleEndianAt(archive, central + 42, 4);
+        spans.push_back({local,
+                         local + 30 + LittleEndianAt(archive, local + 26, 2) +
+                             LittleEndianAt(archive, local + 28, 2),
+                         LittleEndianAt(archive, central + 20, 4)});
+        central += 46 + LittleEndianAt(archive, central + 28, 2) +
+                   LittleEndianAt(archive, central + 30, 2) +
+                   LittleEndianAt(archive, central + 32, 2);
+    }
+    return spans;
+}
+
+// The entry a cut goes into: the middle one of those that hold data, or -1.
+int32_t EntryToCut(const std::string& archive)
+{
+    std::vector<int32_t> holding;
+    const std::vector<EntrySpan> spans = Spans(archive);
+    for (size_t i = 0; i < spans.size(); ++i)
+        if (spans[i].compressed > 0)
+            holding.push_back(static_cast<int32_t>(i));
+    return holding.empty() ? -1 : holding[holding.size() / 2];
+}
 
 const std::string kStub = "MZ stub bytes in front of the archive, 41 of them.";
 
@@ -307,21 +351,66 @@ std::string Damaged(const std::string& archive, Damage damage)
         bytes[LittleEndianAt(bytes, bytes.size() - 22 + 16, 4) + 3] = '\0';
         return bytes;
     }
+    case Damage::CutInsideData: {
+        const EntrySpan span = Spans(archive)[static_cast<size_t>(EntryToCut(archive))];
+        return archive.substr(0, span.data + span.compressed / 2);
+    }
+    case Damage::CutInsideLocalHeader: {
+        const EntrySpan span = Spans(archive)[static_cast<size_t>(EntryToCut(archive))];
+        return archive.substr(0, span.local + 30 + LittleEndianAt(archive, span.local + 26, 2) / 2);
+    }
     }
     return archive;
 }
 
-// The repaired archive reads the model's entries, and an entry added to it
-// keeps them all and leaves an archive a reader walks from the front: its
-// entries, then one directory and one end record.
+// The entries of the model a damage leaves whole: all of them, or those in
+// front of the entry a cut goes into.
+EntryList WholeAfter(const std::string& archive, Damage damage, const EntryList& model)
+{
+    if (damage != Damage::CutInsideData && damage != Damage::CutInsideLocalHeader)
+        return model;
+    return EntryList(model.begin(), model.begin() + EntryToCut(archive));
+}
+
+// A read of an archive cut into an entry's data lists that entry after the
+// whole ones, refuses to read it and names it in a warning.
+void CheckCutEntry(TZipVault& vault, const std::string& name, const EntryList& whole)
+{
+    std::vector<std::string> names = Names(whole);
+    names.push_back(name);
+    ASSERT_EQ(Names(vault), names);
+    TZVMemoryStream data;
+    EXPECT_NE(ResultOf([&] { vault.ExtractEntryToStream(vault.Count() - 1, data); }).error, 0);
+    const std::vector<std::string> warnings = vault.Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& line) {
+        return line.rfind("\"" + name + "\" is damaged: ", 0) == 0;
+    })) << ::testing::PrintToString(warnings);
+}
+
+// The repaired archive reads the model's entries that the damage left whole
+// (and names an entry cut short), and an entry added to it keeps them all
+// and leaves an archive a reader walks from the front: its entries, then
+// one directory and one end record.
 void CheckRepair(const std::string& archive, Damage damage, const EntryList& model)
 {
     const std::string bytes = Damaged(archive, damage);
+    const EntryList whole = WholeAfter(archive, damage, model);
     TZVMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     TZipVault vault;
     vault.OpenZipStream(stream);
-    EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(model));
-    EntryList added = model;
+    if (damage == Damage::CutInsideData) {
+        CheckCutEntry(vault, model[whole.size()].first, whole);
+        for (size_t i = 0; i < whole.size(); ++i) {
+            TZVMemoryStream data;
+            vault.ExtractEntryToStream(static_cast<int32_t>(i), data);
+            EXPECT_EQ(ListDigest({{whole[i].first,
+                                   std::string(data.Bytes().begin(), data.Bytes().end())}}),
+                      ListDigest({whole[i]}));
+        }
+    } else {
+        EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(whole));
+    }
+    EntryList added = whole;
     added.emplace_back("added after the repair.txt", "fresh");
     vault.AddFromBuffer(added.back().first, added.back().second);
     EXPECT_EQ(ListDigest(EntriesIn(vault)), ListDigest(added));
@@ -336,10 +425,14 @@ void CheckRepairs(const std::string& bytes, const EntryList& model)
 {
     for (const Damage damage :
          {Damage::Stub, Damage::StubAndFirstLocalHeaderDamaged, Damage::CountZero,
-          Damage::EndRecordCut, Damage::CentralSignatureBroken}) {
+          Damage::EndRecordCut, Damage::CentralSignatureBroken, Damage::CutInsideData,
+          Damage::CutInsideLocalHeader}) {
         // An archive without entries has no local header to be rebuilt
-        // from, nor a central one to break.
+        // from, nor a central one to break; one without data none to cut.
         if (damage != Damage::CountZero && model.empty())
+            continue;
+        const bool cut = damage == Damage::CutInsideData || damage == Damage::CutInsideLocalHeader;
+        if (cut && EntryToCut(bytes) < 0)
             continue;
         SCOPED_TRACE("repaired after damage " + std::to_string(static_cast<int>(damage)));
         CheckRepair(bytes, damage, model);

@@ -42,7 +42,9 @@
 #include "desktop/pages/company_pages.h"
 #include "desktop/pages/inbox_panel.h"
 #include "desktop/pages/knowledge_page.h"
+#include "desktop/pages/news_panel.h"
 #include "desktop/pages/scene_panel.h"
+#include "desktop/pages/staff_page.h"
 #include "desktop/pages/status_panel.h"
 #include "desktop/pages/turn_bar.h"
 #include "development/form_development.h"
@@ -510,8 +512,9 @@ TEST_F(GameSequence, NoLocationKeepsTheStartScreen)
 }
 
 // The names go into the company record: their fields stop at its 30
-// characters and refuse letters it cannot hold, saying why, and a blank name
-// starts nothing, with the field that lacks it ready for typing.
+// characters and refuse letters it cannot hold and line breaks, saying why,
+// and a blank name starts nothing, with the field that lacks it ready for
+// typing.
 TEST_F(GameSequence, TheStartScreenNamesFitTheCompanyRecord)
 {
     OverrideAppDir(appDir.path()); // the names file of a start goes here
@@ -554,6 +557,12 @@ TEST_F(GameSequence, TheStartScreenNamesFitTheCompanyRecord)
     QTest::sendKeyEvent(QTest::Click, screen.Edit2, Qt::Key_unknown, QString(QChar(0x0416)),
                         Qt::NoModifier);
     EXPECT_EQ(screen.Edit2->Text(), "Ada");
+    EXPECT_EQ(QToolTip::text().toStdString(), "This character cannot be used here.");
+    // A pasted line break would split the name's line in the names file and
+    // the save's preview.
+    QToolTip::hideText();
+    ASSERT_TRUE(vxtest::Paste(screen, "Edit1", "Ada\r\nSoft"));
+    EXPECT_EQ(screen.Edit1->Text(), "Engines Unlimited Incorporated");
     EXPECT_EQ(QToolTip::text().toStdString(), "This character cannot be used here.");
     // A letter of the Western European code page is taken.
     ASSERT_TRUE(vxtest::Type(screen, "Edit2", "Zo\xEB"));
@@ -662,6 +671,33 @@ protected:
         return body;
     }
 
+    // The names of team 1's members whose record is the player's own, as
+    // the staff page lists them once the player opens it and picks team 1.
+    static std::vector<std::string> TeamOneNames()
+    {
+        EXPECT_TRUE(vxtest::Click(*Form_main, "URLtransparantLabel13")); // "Manage Employees"
+        TStaffPage& page = *Form_main->StaffPage;
+        ClickGridRow(*page.StringGrid1, 1);
+        std::vector<std::string> names;
+        const TswStringGrid& members = *page.swStringGrid1;
+        for (int row = members.FixedRows(); row < members.RowCount(); ++row)
+            if (members.Cells(0, row).find("*you*") != std::string::npos)
+                names.push_back(members.Cells(0, row));
+        return names;
+    }
+
+    // Whether a text of the news board's financial section, opened by the
+    // newspaper icon on the desktop, begins with the line.
+    static bool NewsShows(const std::string& line)
+    {
+        EXPECT_TRUE(vxtest::Click(*Form_main, "Image68"));
+        bool shown = false;
+        for (const TLabel* text : Form_main->NewsPanel->Texts)
+            shown = shown || text->Caption().rfind(line, 0) == 0;
+        EXPECT_TRUE(vxtest::Click(*Form_main, "BMPButton97")); // "Close"
+        return shown;
+    }
+
     // The program run ends and a new one shows the start screen; the
     // play-time file stays in the test's folder.
     void Restart()
@@ -740,6 +776,53 @@ TEST_F(LoadOnScreens, ALoadedGameKeepsTheLevelItWasStartedWith)
                   "We have issued 60% of your companies stocks. You still own 40% of Ada Soft");
         Restart();
     }
+}
+
+// The names keep every letter the start screen's fields take: typed there,
+// they are whole on the desktop (the company's line, the team grid, the
+// founding news), in the save's preview the load box shows, and after the
+// load. The code page's letters outside Latin-1 (0x80..0x9F) and its last
+// byte are among them.
+TEST_F(LoadOnScreens, NamesKeepEveryLetterTheFieldsTakeThroughTheGameAndASave)
+{
+    const std::string player = "Zo\xE9 Novak";
+    const std::string company = "\x8Cuvre Br\xFBl\xE9\x65 \x8A\xFF \x80";
+    const std::string playerRecord = "*you* (" + player + ")";
+    Form_VX2Starter->OnLoadGame = LoadGameOnScreens; // as the program connects it
+    const std::string saves = appDir.file("savegame");
+    Form_load_game->SaveFolder = saves;
+    ASSERT_TRUE(StartGameIn(1980, player, company));
+    EXPECT_EQ(World().GameState.PlayerName.Str(), player);
+    EXPECT_EQ(World().GameState.CompanyName.Str(), company);
+    EXPECT_EQ(Form_main->StatusPanel->Label48->Caption(), company);
+    EXPECT_EQ(TeamOneNames(), std::vector<std::string>{playerRecord});
+    const std::string founded = "New company, " + company + " is a reality. Owner " + player;
+    EXPECT_TRUE(NewsShows(founded)) << founded;
+    vxtest::RenderToPng(*Form_main, "Form_main_accented_names");
+
+    OverrideAppDir(appDir.path());
+    ASSERT_TRUE(vxtest::Click(*Form_main, "BMPButton1"));   // "Options"
+    ASSERT_TRUE(vxtest::Click(*Form_main, "BMP_SAVEgame")); // "Save game"
+    OverrideAppDir("");
+
+    Restart();
+    std::string previewCompany;
+    std::string previewPlayer;
+    vxtest::WhenModal([&](TForm& form) {
+        previewCompany = Form_load_game->Label1->Caption();
+        previewPlayer = Form_load_game->Label2->Caption();
+        vxtest::RenderToPng(form, "Form_load_game_accented_names");
+        vxtest::Click(form, "BMPButton7"); // "Load "
+    });
+    ASSERT_TRUE(vxtest::Click(*Form_VX2Starter, "BMPButton2")); // "Load"
+    ASSERT_FALSE(Form_VX2Starter->isVisible());
+    EXPECT_EQ(previewCompany, company);
+    EXPECT_EQ(previewPlayer, player);
+    EXPECT_EQ(World().GameState.PlayerName.Str(), player);
+    EXPECT_EQ(World().GameState.CompanyName.Str(), company);
+    EXPECT_EQ(Form_main->StatusPanel->Label48->Caption(), company);
+    EXPECT_EQ(TeamOneNames(), std::vector<std::string>{playerRecord});
+    Restart();
 }
 
 TEST_F(LoadOnScreens, TheChosenSaveReachesTheDesktopAfterOneTurn)

@@ -2,9 +2,12 @@
 // change event.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <QToolTip>
 
+#include "model/text_helpers.h"
 #include "platform/form.h"
 #include "platform/std_controls.h"
 #include "support/screen_driver.h"
@@ -82,6 +85,114 @@ TEST(Edit, TextCrossesAsWindows1252)
     edit.SetText("Caf\xe9 \x80");
     EXPECT_EQ(edit.text(), QString::fromUtf8("Café €"));
     EXPECT_EQ(edit.Text(), "Caf\xe9 \x80");
+}
+
+// What a player typed or pasted into an edit, as the edit kept it in the
+// code page, or "" with the refusal's reason when the edit refused it and
+// kept what it held before.
+struct EditEntry {
+    std::string kept;
+    std::string refusal;
+};
+
+EditEntry EnterIntoEdit(const QString& entry, bool paste)
+{
+    QToolTip::hideText();
+    TForm form("Form_name", "Name");
+    form.resize(300, 80);
+    auto* edit = new TEdit(&form, "Edit1");
+    edit->setGeometry(8, 8, 200, 22);
+    form.Show();
+    const std::string before = "Ada ";
+    EXPECT_TRUE(vxtest::Type(form, "Edit1", before));
+    if (paste) {
+        QGuiApplication::clipboard()->setText(entry);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, entry, Qt::NoModifier);
+    }
+    if (!QToolTip::isVisible())
+        return {edit->Text(), ""};
+    EXPECT_EQ(edit->Text(), before) << "a refused entry changes nothing";
+    return {"", QToolTip::text().toStdString()};
+}
+
+constexpr const char* Unusable = "This character cannot be used here.";
+
+// A name field takes the letters the records' code page holds and keeps each
+// as its byte of the page; a character the page lacks, and a control
+// character (a line break would split the line of a names or preview file),
+// are refused, typed or pasted.
+TEST(Edit, KeepsTheCodePagesLettersAndRefusesOtherCharacters)
+{
+    struct Case {
+        const char16_t* entry;
+        const char* kept; // after "Ada "; nullptr: refused
+    };
+    const Case cases[] = {
+        {u"Zo\u00e9", "Ada Zo\xE9"},
+        {u"\u00ff\u00df\u00d8", "Ada \xFF\xDF\xD8"},
+        {u"\u0152\u0160\u017d\u0178", "Ada \x8C\x8A\x8E\x9F"},
+        {u"\u20ac\u2122\u2026", "Ada \x80\x99\x85"},
+        {u"\u0143", nullptr}, // a letter of another code page
+        {u"\u0151", nullptr},
+        {u"e\u0301", nullptr},     // an accent that combines with the letter before
+        {u"\U0001F600", nullptr},  // outside the 16-bit plane
+        {u"Zo\r\nNovak", nullptr}, // a line break
+        {u"Zo\tNovak", nullptr},
+        {u"\u0081", nullptr}, // the code page's unassigned bytes are controls
+        {u"\u009d", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString entry = QString::fromUtf16(c.entry);
+        for (const bool paste : {false, true}) {
+            SCOPED_TRACE(entry.toStdString() + (paste ? " pasted" : " typed"));
+            const EditEntry result = EnterIntoEdit(entry, paste);
+            if (!c.kept) {
+                // Typed, Qt's edit itself passes over a control character.
+                if (!paste && entry.front().category() == QChar::Other_Control)
+                    continue;
+                EXPECT_EQ(result.refusal, Unusable);
+                continue;
+            }
+            EXPECT_EQ(result.kept, c.kept);
+            EXPECT_EQ(result.refusal, "");
+        }
+    }
+}
+
+// A control character that code set stays, and the player may still type
+// into the rest of the text, but not add another.
+TEST(Edit, AControlCharacterSetByCodeLeavesTheTextEditable)
+{
+    QToolTip::hideText();
+    TForm form("Form_name", "Name");
+    auto* edit = new TEdit(&form, "Edit1");
+    edit->setGeometry(8, 8, 200, 22);
+    form.Show();
+    edit->SetText("Ada\tLovelace");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "!");
+    EXPECT_EQ(edit->Text(), "Ada\tLovelace!");
+    EXPECT_FALSE(QToolTip::isVisible());
+    QGuiApplication::clipboard()->setText("\t");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), "Ada\tLovelace!");
+    EXPECT_EQ(QToolTip::text().toStdString(), Unusable);
+}
+
+// Every printable character of the code page, typed, is kept as its byte.
+TEST(Edit, KeepsEveryPrintableCharacterOfTheCodePage)
+{
+    for (int byte = 0x20; byte < 0x100; ++byte) {
+        const char32_t code = CodePointOfByte(static_cast<unsigned char>(byte));
+        if (QChar::category(code) == QChar::Other_Control)
+            continue;
+        SCOPED_TRACE(byte);
+        const EditEntry result = EnterIntoEdit(QString(QChar(static_cast<char16_t>(code))), false);
+        EXPECT_EQ(result.kept, "Ada " + std::string(1, static_cast<char>(byte)));
+    }
 }
 
 // A refusal shows under the field, over the box right below it: a click on

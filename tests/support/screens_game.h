@@ -89,19 +89,22 @@ protected:
 
     // A new game from the start screen with the skill form answered; no
     // answer is left waiting afterwards.
-    bool StartGameIn(int32_t year)
+    bool StartGameIn(int32_t year, const std::string& player = "Ada",
+                     const std::string& company = "Ada Soft")
     {
         AnswerSkillForm();
-        const bool started = StartFromTheStartScreen(year);
+        const bool started = StartFromTheStartScreen(year, player, company);
         vxtest::ClearModalActions();
         return started;
     }
 
-    // Plays the start screen as a player does: "Start", the names, the year
-    // label, the first location and "Start" on the panel. The start screen
-    // keeps its names file in the program folder, here a folder of the test's
-    // own holding the tips file the desktop reads.
-    bool StartFromTheStartScreen(int32_t year)
+    // Plays the start screen as a player does: "Start", the names (in the
+    // code page), the year label, the first location and "Start" on the
+    // panel. The start screen keeps its names file in the program folder,
+    // here a folder of the test's own holding the tips file the desktop
+    // reads.
+    bool StartFromTheStartScreen(int32_t year, const std::string& player = "Ada",
+                                 const std::string& company = "Ada Soft")
     {
         const std::string programFolder = AppDir();
         std::filesystem::create_directories(appDir.file("gfx"));
@@ -120,8 +123,8 @@ protected:
                                                : "Label24";
         const bool played = vxtest::Click(screen, "BMPButton3") &&
                             (!askForTutor || vxtest::Check(screen, "DXchk_tutor", true)) &&
-                            vxtest::Type(screen, "Edit2", "Ada") &&
-                            vxtest::Type(screen, "Edit1", "Ada Soft") &&
+                            vxtest::Type(screen, "Edit2", player) &&
+                            vxtest::Type(screen, "Edit1", company) &&
                             vxtest::Click(screen, yearLabel) &&
                             vxtest::Choose(screen, "ComboBox1", "US/Canada    20% (5%)") &&
                             vxtest::Click(screen, "BMPButton5");

@@ -5,24 +5,38 @@
 #include <QToolTip>
 #include <QValidator>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/text_codec.h"
 
 namespace {
 
+qsizetype CountControlCharacters(const QString& text)
+{
+    return std::count_if(text.begin(), text.end(),
+                         [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 // Refuses typing that makes the text longer than the limit (a text that is
-// already longer, set by code, may still shrink) and typing of characters
-// the records' single-byte code page cannot hold; the edit tells the player
-// why.
+// already longer, set by code, may still shrink), typing of characters the
+// records' single-byte code page cannot hold, and typing or pasting of
+// control characters: a line break or a tab is no part of a one-line text,
+// and a line break would split the line of the file that keeps it (a
+// name's line in the names or preview file). A control character that code
+// set stays, and the rest of the text stays editable. The edit tells the
+// player why.
 class TEditInputValidator : public QValidator {
 public:
     TEditInputValidator(TEdit& edit, const int& maxLength, const bool& settingByCode)
         : QValidator(&edit), edit_(edit), maxLength_(maxLength), settingByCode_(settingByCode)
     {
         // The edit already holds the new text while it is validated, so the
-        // length before the change is tracked here.
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { acceptedLength_ = text.size(); });
+        // length and the control characters before the change are tracked
+        // here.
+        connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            acceptedLength_ = text.size();
+            acceptedControls_ = CountControlCharacters(text);
+        });
     }
     State validate(QString& input, int&) const override
     {
@@ -33,7 +47,7 @@ public:
             edit_.ShowRefusal("At most " + std::to_string(maxLength_) + " characters fit here.");
             return Invalid;
         }
-        if (ToQt(FromQt(input)) != input) {
+        if (ToQt(FromQt(input)) != input || CountControlCharacters(input) > acceptedControls_) {
             edit_.ShowRefusal("This character cannot be used here.");
             return Invalid;
         }
@@ -45,6 +59,7 @@ private:
     const int& maxLength_;
     const bool& settingByCode_;
     qsizetype acceptedLength_ = 0;
+    qsizetype acceptedControls_ = 0;
 };
 
 // Shows a password with the edit's own character instead of the style's.

@@ -1,10 +1,11 @@
 #pragma once
 // TEdit: a single-line edit. MaxLength limits what the user types (0: no
 // limit) but not a Text set by code, as in the framework; a character the
-// records' single-byte code page cannot hold is refused too, and a refused
-// keystroke or paste shows the reason under the field. PasswordChar shows
-// every character as that one (0: the text itself). OnChange runs whenever
-// the text changes, by typing or by code.
+// records' single-byte code page cannot hold and a control character (a line
+// break, a tab) are refused too, and a refused keystroke or paste shows the
+// reason under the field. PasswordChar shows every character as that one
+// (0: the text itself). OnChange runs whenever the text changes, by typing or
+// by code.
 
 #include <QLineEdit>
 #include <functional>

@@ -224,7 +224,9 @@ public:
     // and entries whose processing failed.
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
     // Damage that reading worked around, one line each, naming the entry it
-    // concerns: what opening found in the directory (rebuilt from the local
+    // concerns: the files at the names of the archive's journals that the
+    // open left alone (another user's, a link...: zv_journal_recovery.h),
+    // what opening found in the directory (rebuilt from the local
     // headers, bytes before the first entry, a wrong entry count, a
     // directory offset or length that misses where the directory lies, a
     // Zip64 end record that disagrees with the end record), then the
@@ -288,6 +290,7 @@ private:
 
     // Opening (zv_open.cpp).
     void OpenArchive();
+    void ReadExistingArchive();
     void OpenPlainArchive();
     void OpenExeArchive();
     void DetectSpanningMode(bool endFound);
@@ -296,8 +299,23 @@ private:
     // OpenZip's creation of a missing file, which leaves nothing behind on failure.
     void CreateNamedArchive();
     // Takes the archive file's identity as read now (none for an archive in
-    // memory or in a caller's stream).
+    // memory or in a caller's stream that is no file).
     void RememberArchiveAsRead();
+    // The file the archive is read from and written to, its own or a
+    // caller's file stream; null for an archive in memory or in another
+    // stream.
+    const TZVFileStream* ArchiveFile() const;
+    // Runs `read` (which starts anew each time) on the archive file open as
+    // `fd` at `path` after the open's undoing of an interrupted update
+    // (zv_journal_recovery.h), and again where another program's update in
+    // place changed the archive meanwhile; waits a bounded time for such an
+    // update to end, then raises error 78. A directory is thus never read
+    // from an archive cut by an update at work.
+    void ReadUnlessRewritten(int fd, const std::string& path, const std::function<void()>& read);
+    void TakeJournalFindings(const std::string& path);
+    // A failure of the open that names the files at journals' names it left
+    // alone: one of them may hold what the archive lacks.
+    EZVException WithJournalWarnings(const EZVException& failure) const;
     // Changes to an archive file opened read-only raise error 32.
     void RefuseReadOnlyArchive();
 
@@ -413,6 +431,11 @@ private:
     // current update's hold on it.
     std::optional<TZVFileIdentity> archiveAsRead_;
     std::unique_ptr<TZVUpdateLock> updateLock_;
+    // What the open found at the names of the archive's journals: files
+    // left alone, and another user's interrupted update, which keeps this
+    // archiver from updating the archive.
+    std::vector<std::string> journalWarnings_;
+    std::string foreignUpdate_;
     bool active_ = false;
     bool callerStream_ = false;
     TZVFileMode fileMode_ = fmOpenRead;

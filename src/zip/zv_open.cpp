@@ -1,19 +1,26 @@
 // Opening, checking and closing an archive.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <exception>
+#include <thread>
 
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
 #include "zip/zv_dir_manager.h"
+#include "zip/zv_file_faults.h"
+#include "zip/zv_journal_recovery.h"
 #include "zip/zv_masks.h"
-#include "zip/zv_update_journal.h"
 
 namespace zv {
 
 namespace {
+
+// How long an open waits for another program's update in place to end.
+constexpr int64_t kRewriteWaitMs = 3000;
 
 // Restores a flag when the scope ends, whatever happens in it.
 template <typename T> class Restore {
@@ -84,10 +91,67 @@ void TZVBaseArchiver::CreateNamedArchive()
 void TZVBaseArchiver::RememberArchiveAsRead()
 {
     archiveAsRead_.reset();
-    if (callerStream_ || inMemory_)
-        return;
-    if (const auto* file = dynamic_cast<const TZVFileStream*>(ownStream_.get()))
+    if (const auto* file = ArchiveFile())
         archiveAsRead_ = IdentityOfOpenFile(file->Handle());
+}
+
+const TZVFileStream* TZVBaseArchiver::ArchiveFile() const
+{
+    if (inMemory_ && !callerStream_)
+        return nullptr;
+    return dynamic_cast<const TZVFileStream*>(callerStream_ ? stream_ : ownStream_.get());
+}
+
+void TZVBaseArchiver::TakeJournalFindings(const std::string& path)
+{
+    TZVJournalFindings findings = UndoInterruptedUpdate(*this, path);
+    journalWarnings_ = std::move(findings.Warnings);
+    foreignUpdate_ = std::move(findings.ForeignUpdate);
+}
+
+EZVException TZVBaseArchiver::WithJournalWarnings(const EZVException& failure) const
+{
+    std::string note;
+    for (const std::string& warning : journalWarnings_)
+        note += "; " + warning;
+    return note.empty() ? failure : failure.WithNote(note);
+}
+
+void TZVBaseArchiver::ReadUnlessRewritten(int fd, const std::string& path,
+                                          const std::function<void()>& read)
+{
+    using Clock = std::chrono::steady_clock;
+    TZVFileFaults* faults = TZVFileFaults::Installed();
+    const int64_t waitMs =
+        faults && faults->RewriteWaitMs() >= 0 ? faults->RewriteWaitMs() : kRewriteWaitMs;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    int process = 0;
+    for (;;) {
+        if (!BeingRewritten(fd, process)) {
+            TakeJournalFindings(path);
+            const auto before = IdentityOfOpenFile(fd);
+            auto unchanged = [&] {
+                return !BeingRewritten(fd, process) && IdentityOfOpenFile(fd) == before;
+            };
+            try {
+                read();
+            } catch (const EZVException& failure) {
+                if (unchanged())
+                    throw WithJournalWarnings(failure);
+            } catch (...) {
+                if (unchanged())
+                    throw;
+            }
+            if (unchanged())
+                return;
+        }
+        if (Clock::now() >= deadline)
+            throw EZVException(
+                kErrArchiveBeingRewritten, this,
+                "\"" + path + "\"" +
+                    (process > 0 ? " (process " + std::to_string(process) + ")" : ""));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void TZVBaseArchiver::OpenZipMode(TZVFileMode mode)
@@ -114,9 +178,7 @@ void TZVBaseArchiver::OpenZipStream(TZVStream& stream)
     fileMode_ = fmOpenRead | fmShareDenyNone;
     spanningMode_ = TZVSpanningMode::smNone;
     currentVolume_.MakeUndetermined();
-    try {
-        if (const auto* file = dynamic_cast<const TZVFileStream*>(&stream))
-            UndoInterruptedUpdate(*this, file->FileName());
+    auto read = [&] {
         dirManager_ = std::make_unique<TZVDirManager>(*this, false);
         int64_t position = 0;
         bool found;
@@ -128,6 +190,13 @@ void TZVBaseArchiver::OpenZipStream(TZVStream& stream)
         if (!found && !Repair)
             throw EZVException(48, this);
         dirManager_->ReadCentralDirectory();
+    };
+    try {
+        if (const auto* file = dynamic_cast<const TZVFileStream*>(&stream))
+            ReadUnlessRewritten(file->Handle(), file->FileName(), read);
+        else
+            read();
+        RememberArchiveAsRead();
     } catch (...) {
         dirManager_.reset();
         ReleaseStream();
@@ -149,17 +218,7 @@ void TZVBaseArchiver::OpenArchive()
                 fileMode_ = fmOpenReadWrite | fmShareDenyWrite;
             RememberArchiveAsRead();
         } else {
-            spanningMode_ = TZVSpanningMode::smNone;
-            currentVolume_.MakeUndetermined();
-            UndoInterruptedUpdate(*this, ExistingName(FileName));
-            if (HasExeExtension(FileName))
-                OpenExeArchive();
-            else
-                OpenPlainArchive();
-            int64_t position = 0;
-            if (!dirManager_->FindEnd(position) && !Repair)
-                throw EZVException(48, this);
-            dirManager_->ReadCentralDirectory();
+            ReadExistingArchive();
         }
     } catch (...) {
         dirManager_.reset();
@@ -169,6 +228,39 @@ void TZVBaseArchiver::OpenArchive()
     active_ = true;
     if (AfterOpen)
         AfterOpen(*this);
+}
+
+void TZVBaseArchiver::ReadExistingArchive()
+{
+    auto read = [&] {
+        dirManager_.reset();
+        ReleaseStream();
+        spanningMode_ = TZVSpanningMode::smNone;
+        currentVolume_.MakeUndetermined();
+        if (HasExeExtension(FileName))
+            OpenExeArchive();
+        else
+            OpenPlainArchive();
+        int64_t position = 0;
+        if (!dirManager_->FindEnd(position) && !Repair)
+            throw EZVException(48, this);
+        dirManager_->ReadCentralDirectory();
+    };
+    // Watched through a descriptor of its own, which never waits on what
+    // is not a file; the read says what is wrong with one it cannot open.
+    const std::string path = ExistingName(FileName);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        read();
+        return;
+    }
+    try {
+        ReadUnlessRewritten(fd, path, read);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
 }
 
 void TZVBaseArchiver::OpenPlainArchive()
@@ -283,6 +375,8 @@ bool TZVBaseArchiver::CheckArchiveFile()
     Restore<TZVSpanningMode> keepSpanning(spanningMode_);
     bool answer = false;
     try {
+        // An archive cut by an interrupted update is checked as it was.
+        UndoInterruptedUpdate(*this, ExistingName(FileName));
         ownStream_ =
             std::make_unique<TZVFileStream>(ExistingName(FileName), fmOpenRead | fmShareDenyNone);
         stream_ = ownStream_.get();
@@ -356,6 +450,8 @@ void TZVBaseArchiver::CloseZip()
     updateCount_ = 0;
     updateLock_.reset();
     archiveAsRead_.reset();
+    journalWarnings_.clear();
+    foreignUpdate_.clear();
     dirManager_.reset();
     ReleaseStream();
     if (commitFailure)

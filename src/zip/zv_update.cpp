@@ -377,16 +377,22 @@ void TZVBaseArchiver::EnsureUpdate(const std::function<void()>& change)
 
 void TZVBaseArchiver::LockForUpdate()
 {
-    const auto* file = dynamic_cast<const TZVFileStream*>(ownStream_.get());
+    const auto* file = ArchiveFile();
     if (!archiveAsRead_ || !file || IsMultiVolume())
         return;
+    if (!foreignUpdate_.empty())
+        throw EZVException(kErrArchiveNeedsUndo, this, foreignUpdate_);
     auto lock = std::make_unique<TZVUpdateLock>(file->FileName(), *archiveAsRead_);
     switch (lock->State()) {
     case TZVUpdateLock::TState::Busy:
-        throw EZVException(kErrArchiveBusy, this, file->FileName());
+        throw EZVException(
+            kErrArchiveBusy, this,
+            "\"" + file->FileName() + "\"" +
+                (lock->Holder() > 0 ? " (process " + std::to_string(lock->Holder()) + ")" : ""));
     case TZVUpdateLock::TState::Changed:
         throw EZVException(kErrArchiveChanged, this, file->FileName());
     case TZVUpdateLock::TState::Held:
+    case TZVUpdateLock::TState::Unlocked:
         break;
     }
     updateLock_ = std::move(lock);
@@ -737,7 +743,7 @@ void TZVBaseArchiver::CommitUpdates()
         if (lock && !lock->StillAsRead())
             throw EZVException(kErrArchiveChanged, this, lock->Path());
         writtenFromAsRead = true;
-        target = std::make_unique<TZVCommitTarget>(*this, truncateAt);
+        target = std::make_unique<TZVCommitTarget>(*this, truncateAt, lock.get());
         failure = WriteEntriesFrom(first, *target);
         if (!cancel_ && !failure) {
             WriteCentralDirectory(true);

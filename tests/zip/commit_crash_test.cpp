@@ -63,28 +63,6 @@ private:
     int changes_ = 0;
 };
 
-// A few KB per entry: a commit makes the same changes as with larger ones.
-const EntryList kCrashEntries{{"a.bin", Noise(3000, 1)},
-                              {"b.txt", SampleData(2500, 2)},
-                              {"dir/", ""},
-                              {"c.bin", Noise(2000, 3)}};
-
-// An add behind the others, the delete of the first entry (which rewrites
-// all the others) and the replacement of one in the middle.
-std::vector<Update> CrashUpdates()
-{
-    const std::string added = Noise(2500, 11);
-    const std::string replacement = SampleData(3500, 12);
-    return {
-        {"add", [=](TZipVault& v) { v.AddFromBuffer("new.bin", added); },
-         With(kCrashEntries, "new.bin", added)},
-        {"delete the first entry", [](TZipVault& v) { v.DeleteFiles("a.bin"); },
-         Without(kCrashEntries, "a.bin")},
-        {"replace", [=](TZipVault& v) { v.AddFromBuffer("b.txt", replacement); },
-         Replaced(kCrashEntries, "b.txt", "b.txt", replacement)},
-    };
-}
-
 // Makes the update in a child process killed before its commit's change
 // `killAt`; answers how the child ended.
 int UpdateKilledAt(int killAt, Place place, const Folders& f, const Update& update)
@@ -123,8 +101,8 @@ void AddNext(Place place, const Folders& f)
     open.vault.AddFromBuffer("next.txt", "after the crash");
 }
 
-// The files other than the archive in the archive's folder and in the
-// temporary folder.
+// The files other than the archive in the archive's folder, in the
+// temporary folder and in the private folder (but the user's key).
 std::vector<std::string> FilesLeft(const Folders& f)
 {
     std::vector<std::string> files;
@@ -133,6 +111,8 @@ std::vector<std::string> FilesLeft(const Folders& f)
             files.push_back(f.archiveFolder + name);
     for (const std::string& name : FilesIn(f.tempDir))
         files.push_back(f.tempDir + name);
+    for (const std::string& file : JournalsInPrivateFolder())
+        files.push_back(file);
     return files;
 }
 
@@ -205,8 +185,7 @@ TEST(ZipCommitCrash, AnUpdateKilledAtEachChangeLeavesTheOldArchiveOrTheNewOneAnd
                     ASSERT_TRUE(ReadFile(f.archive) == before);
                 }
                 AddNext(place, f);
-                ASSERT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
-                ASSERT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+                ASSERT_EQ(FilesLeft(f), std::vector<std::string>{});
             }
             EXPECT_EQ(end, kMade);
             EXPECT_GT(killAt, 5);
@@ -303,12 +282,14 @@ TEST(ZipCommitCrash, AnOpenKilledWhileUndoingAnUpdateLeavesItToTheNextOpen)
     EXPECT_GT(killAt, 2);
 }
 
-// A journal cut short, as its writer leaves it when killed before the
-// record behind the copy is whole (the archive not yet cut), is removed by
-// the next open, which leaves the archive as it is. One whose copy no
-// longer matches its check is kept: the open changes nothing, raises error
-// 74 and names the journal.
-TEST(ZipCommitCrash, AJournalCutShortIsRemovedAndADamagedOneIsReported)
+// A journal is given its name only once written whole, so what lies at a
+// journal's name and is not whole was damaged by something else: a journal
+// cut short, or with a byte of its record changed, is no journal the
+// user's key vouches for, and the next open leaves it and the archive as
+// they are and says so (in its warnings, or in the error it raises for the
+// archive cut). One whose record is sound but whose copy no longer matches
+// its check is kept as well: the open raises error 74 and names it.
+TEST(ZipCommitCrash, AJournalTheKeyDoesNotVouchForIsLeftAloneAndADamagedCopyIsReported)
 {
     const Folders f;
     const std::string before = ArchiveOf(f.dir, kCrashEntries);
@@ -317,25 +298,36 @@ TEST(ZipCommitCrash, AJournalCutShortIsRemovedAndADamagedOneIsReported)
     const auto cut = std::find_if(states.begin(), states.end(),
                                   [&](const LeftOver& state) { return state.archive != before; });
     ASSERT_TRUE(cut != states.begin() && cut != states.end());
-    const LeftOver& whole = *(cut - 1);
-    ASSERT_EQ(whole.files.size(), 1u);
     ASSERT_EQ(cut->files.size(), 1u);
-    const std::string journal = whole.files[0].first;
-    const size_t size = whole.files[0].second.size();
-    for (size_t length = 0; length < size; length += size / 17 + 1) {
-        for (const size_t cutAt : {length, size - 1 - length / 64}) {
-            SCOPED_TRACE("the journal cut to " + std::to_string(cutAt) + " bytes");
-            Restore(whole, f);
-            fs::resize_file(journal, cutAt);
-            std::string raised;
-            EXPECT_EQ(ListDigest(EntriesAfterwards(place, f, raised)), ListDigest(kCrashEntries));
-            EXPECT_EQ(raised, "");
-            EXPECT_TRUE(ReadFile(f.archive) == before);
-            EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+    const std::string journal = cut->files[0].first;
+    const std::string whole = cut->files[0].second;
+    std::vector<std::pair<std::string, std::string>> damages;
+    for (size_t length = 1; length < whole.size(); length += whole.size() / 7 + 1)
+        damages.emplace_back("cut to " + std::to_string(length) + " bytes",
+                             whole.substr(0, length));
+    for (const size_t fromEnd : {1, 8, 30, 79, 85}) {
+        std::string flipped = whole;
+        flipped[whole.size() - fromEnd] ^= 1;
+        damages.emplace_back("byte " + std::to_string(fromEnd) + " from the end changed", flipped);
+    }
+    for (const auto& [label, damaged] : damages) {
+        SCOPED_TRACE(label);
+        Restore(*cut, f);
+        WriteFile(journal, damaged);
+        std::string said;
+        try {
+            OpenArchive open(place, f.archive, f.tempDir);
+            for (const std::string& warning : open.vault.Warnings())
+                said += warning + "\n";
+        } catch (const EZVException& error) {
+            said = error.what();
         }
+        EXPECT_NE(said.find("\"" + journal + "\": left alone"), std::string::npos) << said;
+        EXPECT_TRUE(ReadFile(f.archive) == cut->archive);
+        EXPECT_TRUE(ReadFile(journal) == damaged);
     }
     Restore(*cut, f);
-    std::string damaged = cut->files[0].second;
+    std::string damaged = whole;
     damaged[10] = static_cast<char>(damaged[10] ^ 1);
     WriteFile(journal, damaged);
     try {

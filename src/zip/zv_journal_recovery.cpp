@@ -134,9 +134,12 @@ void TRecovery::FromOwn(TZVFileStream& journal, const std::string& folder)
     try {
         TZVFileStream archive(path_, fmOpenRead | fmShareDenyNone);
         TZVJournalRecord file{};
-        if (!BindRecord(archive.Handle(), record.Cut, file) || file.Device != record.Device ||
-            file.Inode != record.Inode)
-            return; // the journal of another archive beside this one
+        if (!BindRecord(archive.Handle(), record.Cut, file))
+            CannotUndo(journal, record, "the archive's identity cannot be told");
+        if (file.Device != record.Device || file.Inode != record.Inode) {
+            LeaveAlone(journal.FileName(), "the journal of another file");
+            return;
+        }
         // Made for a file before this one, or left before the archive was
         // cut, or once it was put back: done with.
         undo =

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "zip/zv_file_faults.h"
+
 namespace ziptest {
 
 namespace fs = std::filesystem;
@@ -180,6 +182,65 @@ int AsUser(uid_t user, const std::function<int()>& work, int raised)
             return work();
         },
         raised);
+}
+
+namespace {
+
+// Ends the process at the first write to the archive after its cut, and
+// removes its second name at the cut.
+class DeathAfterTheCut : public zv::TZVFileFaults {
+public:
+    DeathAfterTheCut(std::string archive, std::string secondName)
+        : archive_(std::move(archive)), secondName_(std::move(secondName))
+    {
+    }
+
+    int Check(const zv::TZVFileChange& change, size_t&) override
+    {
+        if (change.file != archive_)
+            return 0;
+        if (change.kind == zv::TZVFileChange::Resize) {
+            cut_ = true;
+            fs::remove(secondName_);
+        } else if (cut_ && change.kind == zv::TZVFileChange::Write) {
+            ::_exit(0);
+        }
+        return 0;
+    }
+
+private:
+    std::string archive_;
+    std::string secondName_;
+    bool cut_ = false;
+};
+
+} // namespace
+
+int DieAfterTheCut(const std::string& archive)
+{
+    const std::string secondName = archive + ".name";
+    fs::create_hard_link(archive, secondName);
+    zv::TZipVault vault;
+    vault.FileName = archive;
+    vault.OpenZip();
+    vault.BeginUpdate();
+    vault.DeleteFiles(vault.Entry(vault.Count() - 1).Name);
+    DeathAfterTheCut death(archive, secondName);
+    try {
+        vault.EndUpdate();
+    } catch (const std::exception&) {
+    }
+    return 1;
+}
+
+std::string JournalBeside(const std::string& archive)
+{
+    const fs::path path(archive);
+    const std::string start = "." + path.filename().string() + ".zv-journal-";
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().rfind(start, 0) == 0)
+            return entry.path().string();
+    return "";
 }
 
 Folders::Folders()

@@ -86,6 +86,15 @@ std::vector<std::string> JournalsInPrivateFolder();
 // user's. Only root can do that: elsewhere it answers -2 without running.
 int AsUser(uid_t user, const std::function<int()>& work, int raised);
 
+// Deletes the last entry of the archive file in place (it has a second
+// name until the cut, which keeps a new file from replacing it) and ends
+// the process, without any clean-up, right after the archive was cut: the
+// journal of that update is left beside the archive. Answers only where the
+// update did not get that far (1). Run it in a child process.
+int DieAfterTheCut(const std::string& archive);
+// The first journal beside the archive file, or "".
+std::string JournalBeside(const std::string& archive);
+
 // A folder for the archive "x.zip" and a temporary folder beside it. The
 // journals a test leaves in the private folder go with it.
 struct Folders {

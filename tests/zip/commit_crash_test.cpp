@@ -11,12 +11,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -340,6 +342,99 @@ TEST(ZipCommitCrash, AJournalTheKeyDoesNotVouchForIsLeftAloneAndADamagedCopyIsRe
     }
     EXPECT_TRUE(ReadFile(f.archive) == cut->archive);
     EXPECT_TRUE(ReadFile(journal) == damaged);
+}
+
+namespace {
+
+const std::vector<HandEntry> kEarlierEntries{StoredEntry("a.txt", "first"),
+                                             StoredEntry("b.txt", "second"),
+                                             StoredEntry("c.txt", "third, deleted in place")};
+
+// An archive whose bytes up to the third entry are those of kEarlierEntries.
+const std::vector<HandEntry> kLaterEntries{StoredEntry("a.txt", "first"),
+                                           StoredEntry("b.txt", "second"),
+                                           StoredEntry("d.txt", "only in the later archive")};
+
+// Makes a new file at `path` until the file system gives it `inode`, the
+// inode of a file removed; answers whether it did. The files made on the
+// way are removed.
+bool NewFileWithInode(const std::string& path, ino_t inode)
+{
+    std::vector<std::string> fillers;
+    bool found = false;
+    for (int tries = 0; tries < 2000 && !found; ++tries) {
+        WriteFile(path, "");
+        struct stat info {};
+        found = ::stat(path.c_str(), &info) == 0 && info.st_ino == inode;
+        if (!found) {
+            fillers.push_back(path + ".filler" + std::to_string(tries));
+            fs::rename(path, fillers.back());
+        }
+    }
+    for (const std::string& filler : fillers)
+        fs::remove(filler);
+    return found;
+}
+
+} // namespace
+
+// The journal of a killed update in place is never applied to an archive it
+// was not made for: (a) the archive removed and a new one made at its name,
+// given the same inode by the file system, whose bytes up to the cut are
+// those of the archive that was cut; (b) the archive put back and updated
+// by a program with another TempDir. The next open keeps the later archive.
+TEST(ZipCommitCrash, AJournalOfAKilledUpdateNeverUndoesALaterArchive)
+{
+    {
+        SCOPED_TRACE("a new archive at the name and inode of the one cut");
+        const Folders f;
+        WriteFile(f.archive, BuildArchive(kEarlierEntries));
+        struct stat earlier {};
+        ASSERT_EQ(::stat(f.archive.c_str(), &earlier), 0);
+        ASSERT_EQ(InChildProcess([&] { return DieAfterTheCut(f.archive, f.tempDir); }, 1), 0);
+        fs::remove(f.archive);
+        if (NewFileWithInode(f.archive, earlier.st_ino)) {
+            const std::string later = BuildArchive(kLaterEntries);
+            WriteFile(f.archive, later);
+            std::string raised;
+            EntriesAfterwards(Place::OwnFile, f, raised);
+            EXPECT_EQ(raised, "");
+            EXPECT_TRUE(ReadFile(f.archive) == later);
+            EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+        } else {
+            std::printf("Left out, as the file system gave no new file the inode of the removed "
+                        "archive\n");
+        }
+    }
+    {
+        SCOPED_TRACE("an update by a program with another TempDir");
+        const Folders f;
+        const std::string otherTempDir = f.dir.file("other temp/");
+        fs::create_directories(otherTempDir);
+        WriteFile(f.archive, BuildArchive(kEarlierEntries));
+        ASSERT_EQ(InChildProcess([&] { return DieAfterTheCut(f.archive, f.tempDir); }, 1), 0);
+        {
+            // In place, as the archive has a second name.
+            fs::create_hard_link(f.archive, f.dir.file("second name"));
+            TZipVault vault;
+            vault.FileName = f.archive;
+            vault.TempDir = otherTempDir;
+            vault.OpenZip();
+            vault.AddFromBuffer("e.txt", "added through the other TempDir");
+            fs::remove(f.dir.file("second name"));
+        }
+        EXPECT_EQ(EntryListOf(f.archive),
+                  (EntryList{{"a.txt", "first"},
+                             {"b.txt", "second"},
+                             {"c.txt", "third, deleted in place"},
+                             {"e.txt", "added through the other TempDir"}}));
+        std::string raised;
+        const EntryList entries = EntriesAfterwards(Place::OwnFile, f, raised);
+        EXPECT_EQ(raised, "");
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().first, "e.txt");
+        EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+    }
 }
 
 namespace {

@@ -216,12 +216,13 @@ private:
 
 } // namespace
 
-int DieAfterTheCut(const std::string& archive)
+int DieAfterTheCut(const std::string& archive, const std::string& tempDir)
 {
     const std::string secondName = archive + ".name";
     fs::create_hard_link(archive, secondName);
     zv::TZipVault vault;
     vault.FileName = archive;
+    vault.TempDir = tempDir;
     vault.OpenZip();
     vault.BeginUpdate();
     vault.DeleteFiles(vault.Entry(vault.Count() - 1).Name);

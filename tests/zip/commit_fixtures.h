@@ -90,8 +90,9 @@ int AsUser(uid_t user, const std::function<int()>& work, int raised);
 // name until the cut, which keeps a new file from replacing it) and ends
 // the process, without any clean-up, right after the archive was cut: the
 // journal of that update is left beside the archive. Answers only where the
-// update did not get that far (1). Run it in a child process.
-int DieAfterTheCut(const std::string& archive);
+// update did not get that far (1). Run it in a child process. `tempDir` is
+// the archiver's TempDir.
+int DieAfterTheCut(const std::string& archive, const std::string& tempDir = "");
 // The first journal beside the archive file, or "".
 std::string JournalBeside(const std::string& archive);
 

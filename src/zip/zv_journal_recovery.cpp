@@ -42,11 +42,6 @@ public:
     TRecovery(const TZVBaseArchiver& archiver, const std::string& path, const struct stat& archive)
         : archiver_(archiver), path_(path), archive_(archive)
     {
-        for (const std::string& folder : UserStateFolders()) {
-            std::string why;
-            if (const auto key = UserKey(folder, false, why))
-                keys_.push_back(*key);
-        }
     }
 
     // Every file at a journal's name in the place; in the user's private
@@ -91,6 +86,7 @@ private:
     std::string path_;
     struct stat archive_;
     std::vector<TZVHashKey> keys_;
+    bool keysRead_ = false;
 };
 
 void TRecovery::Judge(const std::string& name, const std::string& folder)
@@ -164,6 +160,15 @@ void TRecovery::CannotUndo(const TZVFileStream& journal, const TZVJournalRecord&
 
 bool TRecovery::Vouched(TZVFileStream& journal, TZVJournalRecord& record)
 {
+    // Read only once a journal of the user's is found, which is seldom.
+    if (!keysRead_) {
+        keysRead_ = true;
+        for (const std::string& folder : UserStateFolders()) {
+            std::string why;
+            if (const auto key = UserKey(folder, false, why))
+                keys_.push_back(*key);
+        }
+    }
     std::string archiveName;
     for (const TZVHashKey& key : keys_)
         if (ReadRecord(journal, key, record, archiveName))

@@ -31,6 +31,9 @@
 //   this user's open (it is reported, and the archive is not updated until
 //   that user's open has put it back); while the journal lies in that
 //   user's private folder, other users' opens do not see it.
+// An archive with several names keeps its journal beside the name it was
+// updated through: an open through a name in another folder finds it only
+// where it lies in the private folder.
 
 #include <cstdint>
 #include <memory>

@@ -363,6 +363,7 @@ TEST(ZipJournalStrangers, WhatOthersPutAtAJournalsNameIsLeftAloneAndOnlyRootsOwn
             vault.OpenZip();
             warnings = vault.Warnings();
         }
+        EXPECT_TRUE(ReadFile(s.archive) == (applied ? before : archiveAsLeft));
         const bool named = !warnings.empty() && warnings[0].rfind("\"" + planted + "\"", 0) == 0;
         EXPECT_EQ(named, verdict == Verdict::LeftAlone || verdict == Verdict::KeepsUpdatesOut)
             << ::testing::PrintToString(warnings);

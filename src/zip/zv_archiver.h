@@ -301,6 +301,10 @@ private:
     // Takes the archive file's identity as read now (none for an archive in
     // memory or in a caller's stream that is no file).
     void RememberArchiveAsRead();
+    // Changes to an archive file opened read-only raise error 32.
+    void RefuseReadOnlyArchive();
+
+    // Updates in place met by an open (zv_open_updates.cpp).
     // The file the archive is read from and written to, its own or a
     // caller's file stream; null for an archive in memory or in another
     // stream.
@@ -316,8 +320,6 @@ private:
     // A failure of the open that names the files at journals' names it left
     // alone: one of them may hold what the archive lacks.
     EZVException WithJournalWarnings(const EZVException& failure) const;
-    // Changes to an archive file opened read-only raise error 32.
-    void RefuseReadOnlyArchive();
 
     // Volumes (zv_volumes.cpp).
     void OpenVolume(const TZVVolumeNumberInfo& info);
@@ -357,7 +359,7 @@ private:
                         uint64_t total);
     void CheckCanOperate() const;
 
-    // Writing (zv_update.cpp).
+    // Collecting an update (zv_update.cpp) and committing it (zv_commit.cpp).
     void CreateArchive();
     void CommitUpdates();
     // Writes the entries from `first` on; answers the failure the update

@@ -174,7 +174,8 @@ void TZVCommitTarget::StartInPlace()
         // sees the archive as read or is told to wait.
         lock_->BeginRewrite();
         if (!lock_->StillAsRead()) {
-            journal_->Discard();
+            if (journal_)
+                journal_->Discard();
             journal_.reset();
             RefuseChanged();
         }

@@ -855,9 +855,14 @@ public:
             ::close(ready[0]);
             ::close(done[1]);
             char byte = 0;
-            if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
-                hold(archive))
-                WriteAll(ready[1], &byte, 1);
+            try {
+                if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                    hold(archive))
+                    WriteAll(ready[1], &byte, 1);
+            } catch (const std::exception&) {
+                // Not holding: the test is told so by the end of the pipe.
+            }
+            ::close(ready[1]);
             ReadAll(done[0], &byte, 1);
             ::_exit(0);
         }

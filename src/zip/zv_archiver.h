@@ -230,11 +230,13 @@ public:
     // and entries whose processing failed.
     const std::vector<std::string>& SkippedFiles() const { return skippedFiles_; }
     // Damage that reading worked around, one line each, naming the entry it
-    // concerns: what opening found in the directory (rebuilt from the local
-    // headers, bytes before the first entry, an entry cut short by the end
-    // of the file or running into the next one, a local header cut short,
-    // a wrong entry count, a directory offset or length that misses where
-    // the directory lies, a Zip64 end record that disagrees with the end
+    // concerns: the files at the names of the archive's journals that the
+    // open left alone (another user's, a link...: zv_journal_recovery.h),
+    // what opening found in the directory (rebuilt from the local headers,
+    // bytes before the first entry, an entry cut short by the end of the
+    // file or running into the next one, a local header cut short, a wrong
+    // entry count, a directory offset or length that misses where the
+    // directory lies, a Zip64 end record that disagrees with the end
     // record), then the entries of the last run whose local header is
     // damaged or differs from the central one; after an update, the files
     // from the disk it left out (their entry name taken, see AddFiles), the
@@ -296,6 +298,7 @@ private:
 
     // Opening (zv_open.cpp).
     void OpenArchive();
+    void ReadExistingArchive();
     void OpenPlainArchive();
     void OpenExeArchive();
     void DetectSpanningMode(bool endFound);
@@ -310,10 +313,27 @@ private:
     // reads an empty archive. Raises error 77 when it cannot be written.
     void WriteNewArchiveDirectory();
     // Takes the archive file's identity as read now (none for an archive in
-    // memory or in a caller's stream).
+    // memory or in a caller's stream that is no file).
     void RememberArchiveAsRead();
     // Changes to an archive file opened read-only raise error 32.
     void RefuseReadOnlyArchive();
+
+    // Updates in place met by an open (zv_open_updates.cpp).
+    // The file the archive is read from and written to, its own or a
+    // caller's file stream; null for an archive in memory or in another
+    // stream.
+    const TZVFileStream* ArchiveFile() const;
+    // Runs `read` (which starts anew each time) on the archive file open as
+    // `fd` at `path` after the open's undoing of an interrupted update
+    // (zv_journal_recovery.h), and again where another program's update in
+    // place changed the archive meanwhile; waits a bounded time for such an
+    // update to end, then raises error 78. A directory is thus never read
+    // from an archive cut by an update at work.
+    void ReadUnlessRewritten(int fd, const std::string& path, const std::function<void()>& read);
+    void TakeJournalFindings(const std::string& path);
+    // A failure of the open that names the files at journals' names it left
+    // alone: one of them may hold what the archive lacks.
+    EZVException WithJournalWarnings(const EZVException& failure) const;
 
     // Volumes (zv_volumes.cpp).
     void OpenVolume(const TZVVolumeNumberInfo& info);
@@ -358,7 +378,7 @@ private:
                         uint64_t total);
     void CheckCanOperate() const;
 
-    // Writing (zv_update.cpp).
+    // Collecting an update (zv_update.cpp) and committing it (zv_commit.cpp).
     void CreateArchive();
     void CommitUpdates();
     // Takes the damaged entries (TDirItem::Damage), whose data the commit
@@ -437,6 +457,11 @@ private:
     // current update's hold on it.
     std::optional<TZVFileIdentity> archiveAsRead_;
     std::unique_ptr<TZVUpdateLock> updateLock_;
+    // What the open found at the names of the archive's journals: files
+    // left alone, and another user's interrupted update, which keeps this
+    // archiver from updating the archive.
+    std::vector<std::string> journalWarnings_;
+    std::string foreignUpdate_;
     bool active_ = false;
     bool callerStream_ = false;
     TZVFileMode fileMode_ = fmOpenRead;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "zip/zv_archiver.h"
+#include "zip/zv_journal_record.h"
 #include "zip/zv_names.h"
 
 namespace zv {
@@ -23,28 +24,18 @@ bool RefusesNewFiles(int error)
     return error == EACCES || error == EPERM;
 }
 
-// The start of the names a new archive is written under beside `path` until
-// it replaces it: hidden, telling which archive it belongs to where the name
-// leaves room for that, and a mark of this component's, as the copies that
-// dead writers left are removed by these names.
-std::string BesidePrefix(const std::string& path)
-{
-    const std::string name = ExtractFileName(path);
-    return name.size() <= 200 ? "." + name + ".zv-" : ".zv-update-";
-}
-
-// Removes the copies beside the archive that writers which died left: those
-// whose lock no writer holds any more.
-void RemoveLeftOverCopies(const std::string& folder, const std::string& prefix)
+// Removes the copies beside the archive that writers which died left: the
+// user's own of those names (zv_journal_record.h) whose lock no writer
+// holds any more. Another user's file of such a name is left alone.
+void RemoveLeftOverCopies(const TZVJournalPlace& place)
 {
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (fs::directory_iterator entry(place.Folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        if (const auto copy = TZVFileStream::OpenLeftOver(folder + name))
-            ::unlink(copy->FileName().c_str());
+        if (place.IsDraftName(name))
+            if (const auto copy = TZVFileStream::OpenLeftOver(place.Folder + name))
+                RemoveFile(copy->FileName());
     }
 }
 
@@ -82,8 +73,8 @@ bool TakeOwnerAndMode(const TZVFileStream& archive, const TZVFileStream& file)
 
 } // namespace
 
-TZVCommitTarget::TZVCommitTarget(TZVBaseArchiver& archiver, int64_t keep)
-    : archiver_(archiver), keep_(keep)
+TZVCommitTarget::TZVCommitTarget(TZVBaseArchiver& archiver, int64_t keep, TZVUpdateLock* lock)
+    : archiver_(archiver), keep_(keep), lock_(lock)
 {
     if (archiver_.IsMultiVolume()) {
         place_ = TPlace::Volumes;
@@ -115,19 +106,14 @@ bool TZVCommitTarget::StartBeside()
     if (!archive)
         return false;
     // Through a link to the archive, the file it leads to is replaced.
-    std::error_code error;
-    fs::path path = fs::canonical(archive->FileName(), error);
-    if (error)
-        path = fs::absolute(archive->FileName(), error);
-    archivePath_ = path.string();
-    const std::string folder = ExtractFilePath(archivePath_);
-    const std::string prefix = BesidePrefix(archivePath_);
-    RemoveLeftOverCopies(folder, prefix);
-    if (!BesideKeepsTheArchive(*archive, folder))
+    archivePath_ = RealPathOf(archive->FileName());
+    const TZVJournalPlace beside = BesidePlace(archivePath_);
+    RemoveLeftOverCopies(beside);
+    if (!BesideKeepsTheArchive(*archive, beside.Folder))
         return false;
     std::unique_ptr<TZVFileStream> file;
     try {
-        file = TZVFileStream::CreateUnique(folder, prefix);
+        file = TZVFileStream::CreateUnique(beside.Folder, beside.Prefix);
     } catch (const EZVStreamError& failure) {
         if (RefusesNewFiles(failure.Error()))
             return false;
@@ -176,11 +162,23 @@ void TZVCommitTarget::StartInPlace()
     oldDataOffset_ = keep_;
     try {
         if (auto* file = dynamic_cast<TZVFileStream*>(&archive))
-            journal_ = std::make_unique<TZVUpdateJournal>(*file, keep_, archiver_.TempFolder());
+            journal_ =
+                std::make_unique<TZVUpdateJournal>(*file, RealPathOf(file->FileName()), keep_);
         else
             CopyTailAside(archive);
     } catch (const EZVStreamError& failure) {
         Refuse(failure.what());
+    }
+    if (lock_) {
+        // Told before the test, so that an open reading meanwhile either
+        // sees the archive as read or is told to wait.
+        lock_->BeginRewrite();
+        if (!lock_->StillAsRead()) {
+            if (journal_)
+                journal_->Discard();
+            journal_.reset();
+            RefuseChanged();
+        }
     }
     try {
         archive.SetSize(keep_);
@@ -234,6 +232,10 @@ void TZVCommitTarget::RenameOverArchive()
     auto& file = static_cast<TZVFileStream&>(*written_);
     if (!file.Flush())
         Refuse(file.WriteFailure());
+    // A writer that takes no lock may have replaced the archive while this
+    // one was written.
+    if (lock_ && !lock_->StillAsRead())
+        RefuseChanged();
     try {
         file.RenameTo(archivePath_);
     } catch (const EZVStreamError& failure) {
@@ -262,10 +264,12 @@ void TZVCommitTarget::CompleteInPlace()
         Abandon(failure.what());
         throw EZVException(kErrArchiveWriteFailed, &archiver_, failure.what());
     }
+    if (lock_)
+        lock_->EndRewrite();
     if (!notLasting.empty())
         archiver_.runWarnings_.push_back(
-            "The archive was updated in place, but the removal of its journal \"" +
-            journal_->FileName() + "\" could not be flushed (" + notLasting +
+            "The archive was updated in place, but its journal \"" + journal_->FileName() +
+            "\" could not be emptied (" + notLasting +
             "): after a system crash the next open may put the old archive back");
     journal_.reset();
 }
@@ -323,7 +327,7 @@ std::string TZVCommitTarget::KeepCopy()
         written_->Seek(0);
         if (kept->CopyFrom(*written_, tailSize_) == tailSize_ && kept->Flush())
             return bytesFrom + " on are in \"" + kept->FileName() + "\"";
-        ::unlink(kept->FileName().c_str());
+        RemoveFile(kept->FileName());
     } catch (const EZVStreamError&) {
     }
     return bytesFrom + " on could not be kept in the temporary folder \"" + archiver_.TempFolder() +
@@ -360,18 +364,29 @@ void TZVCommitTarget::RemoveWritten()
 {
     // Removed while its lock is held, so that no one takes it for left over.
     if (!writtenName_.empty())
-        ::unlink(writtenName_.c_str());
+        RemoveFile(writtenName_);
     writtenName_.clear();
     written_.reset();
 }
 
 void TZVCommitTarget::Refuse(const std::string& what)
 {
+    GiveUpUntouched();
+    throw EZVException(kErrArchiveWriteFailed, &archiver_, what);
+}
+
+void TZVCommitTarget::RefuseChanged()
+{
+    GiveUpUntouched();
+    throw EZVException(kErrArchiveChanged, &archiver_, lock_->Path());
+}
+
+void TZVCommitTarget::GiveUpUntouched()
+{
     finished_ = true;
     if (place_ == TPlace::Beside || place_ == TPlace::Memory)
         archiver_.stream_ = archiver_.ownStream_.get();
     RemoveWritten();
-    throw EZVException(kErrArchiveWriteFailed, &archiver_, what);
 }
 
 } // namespace zv

@@ -13,24 +13,32 @@
 //   archive is changed in place instead. A folder that fills up while the
 //   new archive is written refuses the update with the system's reason. A
 //   folder that cannot be flushed after the rename leaves the update made,
-//   with a warning that a system crash may bring the old archive back;
+//   with a warning that a system crash may bring the old archive back. The
+//   copies removed are the user's own (zv_own_file.h): a file of another's
+//   at such a name is left alone;
 // - an archive in memory is written into a new block that replaces it;
 // - an archive changed in place (its own file as above, or a stream of the
 //   caller's) has its tail, from the first byte the update rewrites, copied
 //   aside whole first. For a file, the copy is a journal (zv_update_journal.h)
 //   that puts the archive back when the update fails and, when the program
-//   dies, at the next open of the archive. Another stream cannot be found
+//   dies or the power fails, at the next open of the archive; where no
+//   journal can be kept the update is refused. Another stream cannot be found
 //   again after the program dies (memory dies with it): its copy is a
 //   temporary file without a name, given one only where a failed update
 //   cannot put the stream back, for the error to name it;
 // - a new split or spanned archive is written onto its volumes; a failure
 //   removes the volumes the commit made and empties the first one again.
+// With the update's lock (zv_update_lock.h), the archive is checked to be as
+// read just before the new archive is renamed over it and just before it is
+// cut in place (error 75 otherwise, the archive left as the other writer
+// made it), and opens are told while its bytes are changed in place.
 
 #include <memory>
 #include <string>
 
 #include "zip/zv_stream.h"
 #include "zip/zv_update_journal.h"
+#include "zip/zv_update_lock.h"
 
 namespace zv {
 
@@ -41,8 +49,9 @@ public:
     // Makes the archiver's stream the place the updated archive is written,
     // holding the archive's first `keep` bytes and positioned behind them.
     // Raises kErrArchiveWriteFailed, with the archive as it was, when that
-    // place cannot be made.
-    TZVCommitTarget(TZVBaseArchiver& archiver, int64_t keep);
+    // place cannot be made. `lock` is the update's hold on the archive
+    // file, or null.
+    TZVCommitTarget(TZVBaseArchiver& archiver, int64_t keep, TZVUpdateLock* lock);
     // Gives up quietly what was neither put in place nor given up.
     ~TZVCommitTarget();
     TZVCommitTarget(const TZVCommitTarget&) = delete;
@@ -78,12 +87,15 @@ private:
     std::string KeepCopy();
     void RestoreFirstVolume(const std::string& cause);
     void RemoveWritten();
-    // Removes what was made and raises kErrArchiveWriteFailed for `what`;
-    // only while the archive is as it was.
+    // Remove what was made and raise kErrArchiveWriteFailed for `what`, or
+    // kErrArchiveChanged; only while the archive is as it was.
     [[noreturn]] void Refuse(const std::string& what);
+    [[noreturn]] void RefuseChanged();
+    void GiveUpUntouched();
 
     TZVBaseArchiver& archiver_;
     int64_t keep_;
+    TZVUpdateLock* lock_;
     TPlace place_ = TPlace::InPlace;
     bool finished_ = false;
     // Beside and in memory: the new archive; in place in a stream that is

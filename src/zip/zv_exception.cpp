@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-const std::array<const char*, 54> kMessages = {
+const std::array<const char*, 56> kMessages = {
     "Unknown error",
     "Index out of bounds",
     "Invalid compression mode. Mode must be in [0-9] range",
@@ -68,9 +68,12 @@ const std::array<const char*, 54> kMessages = {
     "The update failed and the archive could not be put back as it was: %s",
     "The archive \"%s\" changed since it was read: another writer updated it. Open it again "
     "and repeat the update",
-    "The archive \"%s\" is being updated by another writer. Once that update is done, open "
+    "The archive %s is being updated by another writer. Once that update is done, open "
     "the archive again and repeat this one",
     "Cannot create the archive %s",
+    "The archive %s is being updated in place by another program. Try again once that update "
+    "is done",
+    "The archive cannot be updated until an interrupted update of it is undone: %s",
 };
 
 // Native error code -> message index; codes absent here give index 0.
@@ -208,6 +211,10 @@ int32_t IndexOf(int32_t code)
         return 52;
     case kErrArchiveNotCreated:
         return 53;
+    case kErrArchiveBeingRewritten:
+        return 54;
+    case kErrArchiveNeedsUndo:
+        return 55;
     default:
         return 0;
     }
@@ -259,6 +266,11 @@ std::string ZVMessageText(int32_t index)
 EZVException::EZVException(int32_t nativeError, int32_t errorCode, const std::string& message)
     : std::runtime_error(WithVisibleNul(message)), errorCode_(errorCode), nativeError_(nativeError)
 {
+}
+
+EZVException EZVException::WithNote(const std::string& note) const
+{
+    return EZVException(nativeError_, errorCode_, std::string(what()) + note);
 }
 
 EZVException::EZVException(int32_t nativeError, const TZVBaseArchiver* archiver)

@@ -22,6 +22,8 @@ public:
 
     int32_t ErrorCode() const { return errorCode_; } // index into the message table
     int32_t NativeError() const { return nativeError_; }
+    // The same error, its message followed by `note`.
+    EZVException WithNote(const std::string& note) const;
 
 private:
     EZVException(int32_t nativeError, int32_t errorCode, const std::string& message);
@@ -82,12 +84,21 @@ constexpr int32_t kErrArchiveNotRestored = 74;
 // removed it): written from what was read, it would undo that change.
 constexpr int32_t kErrArchiveChanged = 75;
 // An update begun while another writer (another program, or another
-// archiver of this one) updates the archive file.
+// archiver of this one) updates the archive file; the message names the
+// writer's process where the system tells it.
 constexpr int32_t kErrArchiveBusy = 76;
 // The archive file OpenZip makes for a missing name cannot be made (also
 // where something that is no archive file lies at the name); the message
 // names the file and the system's reason.
 constexpr int32_t kErrArchiveNotCreated = 77;
+// An open of an archive file whose bytes another program's update changes
+// in place, and which that update did not end within the time an open
+// waits: the archive is not read half changed; the caller tries again.
+constexpr int32_t kErrArchiveBeingRewritten = 78;
+// An update of an archive file that another user's update in place, which
+// his program did not live to finish, left cut: only his next open puts it
+// back (its journal is his own); the message names the journal.
+constexpr int32_t kErrArchiveNeedsUndo = 79;
 
 // A plain failure that is not one of the component's coded errors (a setter
 // used at the wrong moment).

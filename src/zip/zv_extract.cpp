@@ -131,9 +131,9 @@ std::string MethodText(uint16_t method, const std::string& name)
 
 std::vector<std::string> TZVBaseArchiver::Warnings() const
 {
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings = journalWarnings_;
     if (dirManager_)
-        warnings = dirManager_->Repairs;
+        warnings.insert(warnings.end(), dirManager_->Repairs.begin(), dirManager_->Repairs.end());
     warnings.insert(warnings.end(), runWarnings_.begin(), runWarnings_.end());
     return warnings;
 }

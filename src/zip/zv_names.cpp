@@ -465,6 +465,11 @@ std::string ExtractedPlaceOf(const std::string& name)
     return place;
 }
 
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
 std::string SystemTempDir()
 {
     std::error_code error;

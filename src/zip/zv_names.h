@@ -120,6 +120,9 @@ std::string ExtractedPlaceOf(const std::string& name);
 // The system's temporary folder with a trailing "/".
 std::string SystemTempDir();
 
+// The name in double quotes, as messages show a file's name.
+std::string Quoted(const std::string& name);
+
 // MS-DOS date (high 16 bits) and time (low 16 bits) of a Unix time and back.
 uint32_t UnixToDosDateTime(int64_t unixTime);
 int64_t DosDateTimeToUnix(uint32_t dosDateTime);

@@ -1,5 +1,6 @@
 // Opening, checking and closing an archive.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +10,9 @@
 #include "model/file_helpers.h"
 #include "zip/zv_archiver.h"
 #include "zip/zv_dir_manager.h"
+#include "zip/zv_journal_recovery.h"
 #include "zip/zv_masks.h"
 #include "zip/zv_names.h"
-#include "zip/zv_update_journal.h"
 
 namespace zv {
 
@@ -86,9 +87,7 @@ void TZVBaseArchiver::CreateNamedArchive()
 void TZVBaseArchiver::RememberArchiveAsRead()
 {
     archiveAsRead_.reset();
-    if (callerStream_ || inMemory_)
-        return;
-    if (const auto* file = dynamic_cast<const TZVFileStream*>(ownStream_.get()))
+    if (const auto* file = ArchiveFile())
         archiveAsRead_ = IdentityOfOpenFile(file->Handle());
 }
 
@@ -116,9 +115,7 @@ void TZVBaseArchiver::OpenZipStream(TZVStream& stream)
     fileMode_ = fmOpenRead | fmShareDenyNone;
     spanningMode_ = TZVSpanningMode::smNone;
     currentVolume_.MakeUndetermined();
-    try {
-        if (const auto* file = dynamic_cast<const TZVFileStream*>(&stream))
-            UndoInterruptedUpdate(*this, file->FileName());
+    auto read = [&] {
         dirManager_ = std::make_unique<TZVDirManager>(*this, false);
         int64_t position = 0;
         bool found;
@@ -130,6 +127,13 @@ void TZVBaseArchiver::OpenZipStream(TZVStream& stream)
         if (!found && !Repair)
             throw EZVException(48, this);
         dirManager_->ReadCentralDirectory();
+    };
+    try {
+        if (const auto* file = dynamic_cast<const TZVFileStream*>(&stream))
+            ReadUnlessRewritten(file->Handle(), file->FileName(), read);
+        else
+            read();
+        RememberArchiveAsRead();
     } catch (...) {
         dirManager_.reset();
         ReleaseStream();
@@ -153,17 +157,7 @@ void TZVBaseArchiver::OpenArchive()
             }
             RememberArchiveAsRead();
         } else {
-            spanningMode_ = TZVSpanningMode::smNone;
-            currentVolume_.MakeUndetermined();
-            UndoInterruptedUpdate(*this, ExistingName(FileName));
-            if (HasExeExtension(FileName))
-                OpenExeArchive();
-            else
-                OpenPlainArchive();
-            int64_t position = 0;
-            if (!dirManager_->FindEnd(position) && !Repair)
-                throw EZVException(48, this);
-            dirManager_->ReadCentralDirectory();
+            ReadExistingArchive();
         }
     } catch (...) {
         dirManager_.reset();
@@ -194,6 +188,39 @@ void TZVBaseArchiver::WriteNewArchiveDirectory()
                                "\": the new archive was made, but the folder \"" + folder +
                                "\" could not be flushed (" + std::strerror(error) +
                                "): after a system crash it may be gone");
+}
+
+void TZVBaseArchiver::ReadExistingArchive()
+{
+    auto read = [&] {
+        dirManager_.reset();
+        ReleaseStream();
+        spanningMode_ = TZVSpanningMode::smNone;
+        currentVolume_.MakeUndetermined();
+        if (HasExeExtension(FileName))
+            OpenExeArchive();
+        else
+            OpenPlainArchive();
+        int64_t position = 0;
+        if (!dirManager_->FindEnd(position) && !Repair)
+            throw EZVException(48, this);
+        dirManager_->ReadCentralDirectory();
+    };
+    // Watched through a descriptor of its own, which never waits on what
+    // is not a file; the read says what is wrong with one it cannot open.
+    const std::string path = ExistingName(FileName);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        read();
+        return;
+    }
+    try {
+        ReadUnlessRewritten(fd, path, read);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
 }
 
 void TZVBaseArchiver::OpenPlainArchive()
@@ -308,6 +335,8 @@ bool TZVBaseArchiver::CheckArchiveFile()
     Restore<TZVSpanningMode> keepSpanning(spanningMode_);
     bool answer = false;
     try {
+        // An archive cut by an interrupted update is checked as it was.
+        UndoInterruptedUpdate(*this, ExistingName(FileName));
         ownStream_ =
             std::make_unique<TZVFileStream>(ExistingName(FileName), fmOpenRead | fmShareDenyNone);
         stream_ = ownStream_.get();
@@ -381,6 +410,8 @@ void TZVBaseArchiver::CloseZip()
     updateCount_ = 0;
     updateLock_.reset();
     archiveAsRead_.reset();
+    journalWarnings_.clear();
+    foreignUpdate_.clear();
     dirManager_.reset();
     ReleaseStream();
     if (commitFailure)

@@ -31,6 +31,9 @@ constexpr uint8_t kNtfsHost = 11;
 constexpr uint32_t kDirectoryAttr = 0x10;
 constexpr uint32_t kArchiveAttr = 0x20;
 constexpr uint32_t kReadOnlyAttr = 0x01;
+// A 32-bit size or offset field's largest value, which also says "see the
+// Zip64 block".
+constexpr uint32_t kFull32 = 0xFFFFFFFFu;
 
 #pragma pack(push, 1)
 

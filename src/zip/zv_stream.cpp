@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "zip/zv_file_faults.h"
 #include "zip/zv_names.h"
+#include "zip/zv_own_file.h"
 
 namespace zv {
 
@@ -139,15 +141,16 @@ bool TZVFileStream::CanOpen(const std::string& fileName, TZVFileMode mode)
 std::unique_ptr<TZVFileStream> TZVFileStream::CreateUnique(const std::string& folder,
                                                            const std::string& prefix)
 {
-    std::string name = folder + prefix + "XXXXXX";
-    size_t ignored = 0;
-    int error = InjectedFailure({TZVFileChange::Create, name, 0}, ignored);
-    const int fd = error == 0 ? ::mkostemp(name.data(), O_CLOEXEC) : -1;
-    if (fd < 0) {
-        error = error != 0 ? error : errno;
-        throw EZVStreamError(CreateFailure(name, error), error);
+    // A name someone else took meanwhile is passed over, as mkstemp does;
+    // the name is drawn here so that the test seam sees the file made.
+    for (int tries = 1;; ++tries) {
+        try {
+            return CreateNew(folder + prefix + UniqueSuffix());
+        } catch (const EZVStreamError& failure) {
+            if (failure.Error() != EEXIST || tries == 100)
+                throw;
+        }
     }
-    return std::unique_ptr<TZVFileStream>(new TZVFileStream(name, TOpened{fd}));
 }
 
 std::unique_ptr<TZVFileStream> TZVFileStream::CreateNew(const std::string& fileName)
@@ -181,12 +184,16 @@ void TZVFileStream::Unlock()
 
 std::unique_ptr<TZVFileStream> TZVFileStream::OpenLeftOver(const std::string& fileName)
 {
+    // Looked at before it is opened, so that no FIFO or device is opened;
+    // and after, as the name may lead elsewhere by then.
+    struct stat info {};
+    if (::lstat(fileName.c_str(), &info) != 0 || OwnershipOf(info) != TZVOwnership::Own)
+        return nullptr;
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     std::unique_ptr<TZVFileStream> file(new TZVFileStream(fileName, TOpened{fd}));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !file->Lock())
+    if (::fstat(fd, &info) != 0 || OwnershipOf(info) != TZVOwnership::Own || !file->Lock())
         return nullptr;
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return file;
@@ -214,7 +221,8 @@ size_t TZVFileStream::Write(const void* buffer, size_t count)
     const int refused =
         count == 0
             ? 0
-            : InjectedFailure({TZVFileChange::Write, fileName_, Size(), position_, count}, allowed);
+            : InjectedFailure(
+                  {TZVFileChange::Write, fileName_, Size(), position_, count, {}, buffer}, allowed);
     if (refused == 0)
         allowed = count;
     allowed = std::min(allowed, count);
@@ -281,13 +289,14 @@ bool TZVFileStream::Flush()
     return error == 0;
 }
 
-void TZVFileStream::RenameTo(const std::string& newName)
+void TZVFileStream::RenameTo(const std::string& newName, bool replace)
 {
     size_t ignored = 0;
     TZVFileChange change{TZVFileChange::Rename, fileName_, Size()};
     change.target = newName;
     int error = InjectedFailure(change, ignored);
-    if (error == 0 && ::rename(fileName_.c_str(), newName.c_str()) != 0)
+    if (error == 0 && ::renameat2(AT_FDCWD, fileName_.c_str(), AT_FDCWD, newName.c_str(),
+                                  replace ? 0 : RENAME_NOREPLACE) != 0)
         error = errno;
     if (error != 0) {
         lastError_ = error;
@@ -311,6 +320,43 @@ int FlushFolder(const std::string& folder)
         error = errno;
     ::close(fd);
     return error;
+}
+
+int RemoveFile(const std::string& fileName)
+{
+    size_t ignored = 0;
+    const int error = InjectedFailure({TZVFileChange::Remove, fileName, 0}, ignored);
+    if (error != 0)
+        return error;
+    return ::unlink(fileName.c_str()) == 0 ? 0 : errno;
+}
+
+int MakeFolder(const std::string& folder)
+{
+    size_t ignored = 0;
+    const int error = InjectedFailure({TZVFileChange::MakeFolder, folder, 0}, ignored);
+    if (error != 0)
+        return error;
+    return ::mkdir(folder.c_str(), 0700) == 0 ? 0 : errno;
+}
+
+std::string UniqueSuffix()
+{
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    uint8_t drawn[6] = {};
+    size_t got = 0;
+    while (got < sizeof drawn) {
+        const ssize_t more = ::getrandom(drawn + got, sizeof drawn - got, 0);
+        if (more > 0)
+            got += static_cast<size_t>(more);
+        else if (errno != EINTR)
+            throw EZVStreamError(std::string("No random source: ") + std::strerror(errno), errno);
+    }
+    std::string suffix;
+    for (const uint8_t byte : drawn)
+        suffix += kLetters[byte % (sizeof kLetters - 1)];
+    return suffix;
 }
 
 int64_t FreeSpaceIn(const std::string& folder)

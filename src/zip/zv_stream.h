@@ -87,16 +87,19 @@ public:
     const std::string& FileName() const { return fileName_; }
     int Handle() const { return fd_; }
 
-    // Renames the file, replacing any file of the new name; raises
-    // EZVStreamError when that fails. The stream goes on with the file.
-    void RenameTo(const std::string& newName);
+    // Renames the file, replacing any file of the new name unless
+    // `replace` is false (then EEXIST when the name is taken); raises
+    // EZVStreamError with the system's errno when that fails. The stream
+    // goes on with the file.
+    void RenameTo(const std::string& newName, bool replace = true);
 
     // Whether the file can be opened with that mode (the trial handle is closed).
     static bool CanOpen(const std::string& fileName, TZVFileMode mode);
 
     // A new, empty file made by this call alone, never a file or a link
-    // that was there, and kept open for reading and writing: of a unique
-    // name "<folder><prefix>XXXXXX", or of the name given. Raises
+    // that was there, readable and writable by its owner only, and kept
+    // open for reading and writing: of a unique name "<folder><prefix>"
+    // followed by UniqueSuffix(), or of the name given. Raises
     // EZVStreamError with the system's errno (EEXIST: a file of the name
     // given is there) when it cannot be made.
     static std::unique_ptr<TZVFileStream> CreateUnique(const std::string& folder,
@@ -110,9 +113,10 @@ public:
     // longer has its name.
     bool Lock();
     void Unlock();
-    // The regular file of that name (no link), opened for reading with its
-    // lock taken: one no writer works on any more. Null when there is none
-    // or its writer still holds it.
+    // The user's own file of that name (zv_own_file.h), opened for reading
+    // without following a link, with its lock taken: one no writer works on
+    // any more. Null when there is none, it is not the user's own, or its
+    // writer still holds it.
     static std::unique_ptr<TZVFileStream> OpenLeftOver(const std::string& fileName);
 
 private:
@@ -134,6 +138,17 @@ private:
 // Makes the names made and removed in the folder last through a system
 // crash; answers 0, or the system's errno when that failed.
 int FlushFolder(const std::string& folder);
+
+// Removes the name of a file; answers 0, or the system's errno.
+int RemoveFile(const std::string& fileName);
+
+// Makes the folder (ending in "/"), open to its owner only; answers 0, or
+// the system's errno (EEXIST where something lies at its name).
+int MakeFolder(const std::string& folder);
+
+// Six letters and digits drawn from the system's random source, for names
+// no one can guess ahead.
+std::string UniqueSuffix();
 
 // The bytes free for this process in the folder's file system; -1 when the
 // system does not say.

@@ -11,12 +11,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,28 +65,6 @@ private:
     int changes_ = 0;
 };
 
-// A few KB per entry: a commit makes the same changes as with larger ones.
-const EntryList kCrashEntries{{"a.bin", Noise(3000, 1)},
-                              {"b.txt", SampleData(2500, 2)},
-                              {"dir/", ""},
-                              {"c.bin", Noise(2000, 3)}};
-
-// An add behind the others, the delete of the first entry (which rewrites
-// all the others) and the replacement of one in the middle.
-std::vector<Update> CrashUpdates()
-{
-    const std::string added = Noise(2500, 11);
-    const std::string replacement = SampleData(3500, 12);
-    return {
-        {"add", [=](TZipVault& v) { v.AddFromBuffer("new.bin", added); },
-         With(kCrashEntries, "new.bin", added)},
-        {"delete the first entry", [](TZipVault& v) { v.DeleteFiles("a.bin"); },
-         Without(kCrashEntries, "a.bin")},
-        {"replace", [=](TZipVault& v) { v.AddFromBuffer("b.txt", replacement); },
-         Replaced(kCrashEntries, "b.txt", "b.txt", replacement)},
-    };
-}
-
 // Makes the update in a child process killed before its commit's change
 // `killAt`; answers how the child ended.
 int UpdateKilledAt(int killAt, Place place, const Folders& f, const Update& update)
@@ -123,8 +103,8 @@ void AddNext(Place place, const Folders& f)
     open.vault.AddFromBuffer("next.txt", "after the crash");
 }
 
-// The files other than the archive in the archive's folder and in the
-// temporary folder.
+// The files other than the archive in the archive's folder, in the
+// temporary folder and in the private folder (but the user's key).
 std::vector<std::string> FilesLeft(const Folders& f)
 {
     std::vector<std::string> files;
@@ -133,6 +113,8 @@ std::vector<std::string> FilesLeft(const Folders& f)
             files.push_back(f.archiveFolder + name);
     for (const std::string& name : FilesIn(f.tempDir))
         files.push_back(f.tempDir + name);
+    for (const std::string& file : JournalsInPrivateFolder())
+        files.push_back(file);
     return files;
 }
 
@@ -205,8 +187,7 @@ TEST(ZipCommitCrash, AnUpdateKilledAtEachChangeLeavesTheOldArchiveOrTheNewOneAnd
                     ASSERT_TRUE(ReadFile(f.archive) == before);
                 }
                 AddNext(place, f);
-                ASSERT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
-                ASSERT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+                ASSERT_EQ(FilesLeft(f), std::vector<std::string>{});
             }
             EXPECT_EQ(end, kMade);
             EXPECT_GT(killAt, 5);
@@ -303,12 +284,14 @@ TEST(ZipCommitCrash, AnOpenKilledWhileUndoingAnUpdateLeavesItToTheNextOpen)
     EXPECT_GT(killAt, 2);
 }
 
-// A journal cut short, as its writer leaves it when killed before the
-// record behind the copy is whole (the archive not yet cut), is removed by
-// the next open, which leaves the archive as it is. One whose copy no
-// longer matches its check is kept: the open changes nothing, raises error
-// 74 and names the journal.
-TEST(ZipCommitCrash, AJournalCutShortIsRemovedAndADamagedOneIsReported)
+// A journal is given its name only once written whole, so what lies at a
+// journal's name and is not whole was damaged by something else: a journal
+// cut short, or with a byte of its record changed, is no journal the
+// user's key vouches for, and the next open leaves it and the archive as
+// they are and says so (in its warnings, or in the error it raises for the
+// archive cut). One whose record is sound but whose copy no longer matches
+// its check is kept as well: the open raises error 74 and names it.
+TEST(ZipCommitCrash, AJournalTheKeyDoesNotVouchForIsLeftAloneAndADamagedCopyIsReported)
 {
     const Folders f;
     const std::string before = ArchiveOf(f.dir, kCrashEntries);
@@ -317,25 +300,36 @@ TEST(ZipCommitCrash, AJournalCutShortIsRemovedAndADamagedOneIsReported)
     const auto cut = std::find_if(states.begin(), states.end(),
                                   [&](const LeftOver& state) { return state.archive != before; });
     ASSERT_TRUE(cut != states.begin() && cut != states.end());
-    const LeftOver& whole = *(cut - 1);
-    ASSERT_EQ(whole.files.size(), 1u);
     ASSERT_EQ(cut->files.size(), 1u);
-    const std::string journal = whole.files[0].first;
-    const size_t size = whole.files[0].second.size();
-    for (size_t length = 0; length < size; length += size / 17 + 1) {
-        for (const size_t cutAt : {length, size - 1 - length / 64}) {
-            SCOPED_TRACE("the journal cut to " + std::to_string(cutAt) + " bytes");
-            Restore(whole, f);
-            fs::resize_file(journal, cutAt);
-            std::string raised;
-            EXPECT_EQ(ListDigest(EntriesAfterwards(place, f, raised)), ListDigest(kCrashEntries));
-            EXPECT_EQ(raised, "");
-            EXPECT_TRUE(ReadFile(f.archive) == before);
-            EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+    const std::string journal = cut->files[0].first;
+    const std::string whole = cut->files[0].second;
+    std::vector<std::pair<std::string, std::string>> damages;
+    for (size_t length = 1; length < whole.size(); length += whole.size() / 7 + 1)
+        damages.emplace_back("cut to " + std::to_string(length) + " bytes",
+                             whole.substr(0, length));
+    for (const size_t fromEnd : {1, 8, 30, 79, 85}) {
+        std::string flipped = whole;
+        flipped[whole.size() - fromEnd] ^= 1;
+        damages.emplace_back("byte " + std::to_string(fromEnd) + " from the end changed", flipped);
+    }
+    for (const auto& [label, damaged] : damages) {
+        SCOPED_TRACE(label);
+        Restore(*cut, f);
+        WriteFile(journal, damaged);
+        std::string said;
+        try {
+            OpenArchive open(place, f.archive, f.tempDir);
+            for (const std::string& warning : open.vault.Warnings())
+                said += warning + "\n";
+        } catch (const EZVException& error) {
+            said = error.what();
         }
+        EXPECT_NE(said.find("\"" + journal + "\": left alone"), std::string::npos) << said;
+        EXPECT_TRUE(ReadFile(f.archive) == cut->archive);
+        EXPECT_TRUE(ReadFile(journal) == damaged);
     }
     Restore(*cut, f);
-    std::string damaged = cut->files[0].second;
+    std::string damaged = whole;
     damaged[10] = static_cast<char>(damaged[10] ^ 1);
     WriteFile(journal, damaged);
     try {
@@ -348,6 +342,99 @@ TEST(ZipCommitCrash, AJournalCutShortIsRemovedAndADamagedOneIsReported)
     }
     EXPECT_TRUE(ReadFile(f.archive) == cut->archive);
     EXPECT_TRUE(ReadFile(journal) == damaged);
+}
+
+namespace {
+
+const std::vector<HandEntry> kEarlierEntries{StoredEntry("a.txt", "first"),
+                                             StoredEntry("b.txt", "second"),
+                                             StoredEntry("c.txt", "third, deleted in place")};
+
+// An archive whose bytes up to the third entry are those of kEarlierEntries.
+const std::vector<HandEntry> kLaterEntries{StoredEntry("a.txt", "first"),
+                                           StoredEntry("b.txt", "second"),
+                                           StoredEntry("d.txt", "only in the later archive")};
+
+// Makes a new file at `path` until the file system gives it `inode`, the
+// inode of a file removed; answers whether it did. The files made on the
+// way are removed.
+bool NewFileWithInode(const std::string& path, ino_t inode)
+{
+    std::vector<std::string> fillers;
+    bool found = false;
+    for (int tries = 0; tries < 2000 && !found; ++tries) {
+        WriteFile(path, "");
+        struct stat info {};
+        found = ::stat(path.c_str(), &info) == 0 && info.st_ino == inode;
+        if (!found) {
+            fillers.push_back(path + ".filler" + std::to_string(tries));
+            fs::rename(path, fillers.back());
+        }
+    }
+    for (const std::string& filler : fillers)
+        fs::remove(filler);
+    return found;
+}
+
+} // namespace
+
+// The journal of a killed update in place is never applied to an archive it
+// was not made for: (a) the archive removed and a new one made at its name,
+// given the same inode by the file system, whose bytes up to the cut are
+// those of the archive that was cut; (b) the archive put back and updated
+// by a program with another TempDir. The next open keeps the later archive.
+TEST(ZipCommitCrash, AJournalOfAKilledUpdateNeverUndoesALaterArchive)
+{
+    {
+        SCOPED_TRACE("a new archive at the name and inode of the one cut");
+        const Folders f;
+        WriteFile(f.archive, BuildArchive(kEarlierEntries));
+        struct stat earlier {};
+        ASSERT_EQ(::stat(f.archive.c_str(), &earlier), 0);
+        ASSERT_EQ(InChildProcess([&] { return DieAfterTheCut(f.archive, f.tempDir); }, 1), 0);
+        fs::remove(f.archive);
+        if (NewFileWithInode(f.archive, earlier.st_ino)) {
+            const std::string later = BuildArchive(kLaterEntries);
+            WriteFile(f.archive, later);
+            std::string raised;
+            EntriesAfterwards(Place::OwnFile, f, raised);
+            EXPECT_EQ(raised, "");
+            EXPECT_TRUE(ReadFile(f.archive) == later);
+            EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+        } else {
+            std::printf("Left out, as the file system gave no new file the inode of the removed "
+                        "archive\n");
+        }
+    }
+    {
+        SCOPED_TRACE("an update by a program with another TempDir");
+        const Folders f;
+        const std::string otherTempDir = f.dir.file("other temp/");
+        fs::create_directories(otherTempDir);
+        WriteFile(f.archive, BuildArchive(kEarlierEntries));
+        ASSERT_EQ(InChildProcess([&] { return DieAfterTheCut(f.archive, f.tempDir); }, 1), 0);
+        {
+            // In place, as the archive has a second name.
+            fs::create_hard_link(f.archive, f.dir.file("second name"));
+            TZipVault vault;
+            vault.FileName = f.archive;
+            vault.TempDir = otherTempDir;
+            vault.OpenZip();
+            vault.AddFromBuffer("e.txt", "added through the other TempDir");
+            fs::remove(f.dir.file("second name"));
+        }
+        EXPECT_EQ(EntryListOf(f.archive),
+                  (EntryList{{"a.txt", "first"},
+                             {"b.txt", "second"},
+                             {"c.txt", "third, deleted in place"},
+                             {"e.txt", "added through the other TempDir"}}));
+        std::string raised;
+        const EntryList entries = EntriesAfterwards(Place::OwnFile, f, raised);
+        EXPECT_EQ(raised, "");
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().first, "e.txt");
+        EXPECT_EQ(FilesLeft(f), std::vector<std::string>{});
+    }
 }
 
 namespace {

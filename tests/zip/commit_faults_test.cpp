@@ -35,17 +35,18 @@ namespace {
 // The file system as a commit meets it: the change numbered `failAt`
 // (counted from 1 over the changes of files below `counted`, or of every
 // file) fails, and with `andAfter` every later one too; a failing write puts
-// half its bytes first. New files in `refusing` are refused as a folder
-// without write permission refuses them. `full` has `room` bytes free: files
-// below it grow only while there is room (a file cut shorter gives its bytes
-// back), and a write that does not fit puts what fits first.
+// half its bytes first. The removal of a name never fails. New files in
+// `refusing` are refused as a folder without write permission refuses them.
+// The folders `full` share `room` bytes free: files below them grow only
+// while there is room (a file cut shorter gives its bytes back), and a write
+// that does not fit puts what fits first.
 class FaultyFileSystem : public TZVFileFaults {
 public:
     int failAt = 0;
     bool andAfter = false;
     std::string counted;
     std::string refusing;
-    std::string full;
+    std::vector<std::string> full;
     int64_t room = 0;
     // The bytes free every folder says it has (-1: as the system says).
     int64_t freeSpace = -1;
@@ -56,6 +57,8 @@ public:
     {
         if (change.kind == TZVFileChange::Create && IsBelow(change.file, refusing))
             return EACCES;
+        if (change.kind == TZVFileChange::Remove)
+            return 0;
         if (counted.empty() || IsBelow(change.file, counted)) {
             ++changes_;
             if (failAt > 0 && (changes_ == failAt || (andAfter && changes_ > failAt))) {
@@ -65,7 +68,10 @@ public:
                 return change.kind == TZVFileChange::Flush ? EIO : ENOSPC;
             }
         }
-        return IsBelow(change.file, full) ? Fill(change, written) : 0;
+        const bool inFull = std::any_of(full.begin(), full.end(), [&](const std::string& folder) {
+            return IsBelow(change.file, folder);
+        });
+        return inFull ? Fill(change, written) : 0;
     }
 
     bool Failed() const { return failed_; }
@@ -185,14 +191,16 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
             }
         } else if (outcome.code == kErrArchiveNotRestored) {
             // Named by the error, the journal of the update is left for the
-            // next open of the archive.
-            EXPECT_NE(outcome.raised.find(" on are in \"" + tempDir), std::string::npos)
+            // next open of the archive: beside it, or in the private folder.
+            EXPECT_TRUE(outcome.raised.find(" on are in \"" + folder) != std::string::npos ||
+                        outcome.raised.find(" on are in \"" + PrivateFolder()) != std::string::npos)
                 << outcome.raised;
         } else {
             // Told why, with the file that failed, and nothing changed.
             EXPECT_EQ(outcome.code, kErrArchiveWriteFailed) << outcome.raised;
             EXPECT_TRUE(outcome.raised.find("\"" + folder) != std::string::npos ||
-                        outcome.raised.find("\"" + tempDir) != std::string::npos)
+                        outcome.raised.find("\"" + tempDir) != std::string::npos ||
+                        outcome.raised.find("\"" + PrivateFolder()) != std::string::npos)
                 << outcome.raised;
             EXPECT_TRUE(ReadFile(archive) == before) << outcome.raised;
             EXPECT_EQ(ListDigest(EntriesIn(open.vault)), ListDigest(kStartEntries));
@@ -209,6 +217,7 @@ Outcome CommitUnder(const std::function<void(FaultyFileSystem&)>& faults, Place 
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{fs::path(archive).filename().string()})
         << outcome.raised;
     EXPECT_EQ(FilesIn(tempDir), std::vector<std::string>{}) << outcome.raised;
+    EXPECT_EQ(JournalsInPrivateFolder(), std::vector<std::string>{}) << outcome.raised;
     return outcome;
 }
 
@@ -258,20 +267,24 @@ TEST(ZipCommitFaults, EachChangeOfACommitFailingInTurnLeavesTheArchiveWholeOrUpd
     }
 }
 
-// A folder with little room, the archive's or the temporary one, at sizes
-// from none to more than the commit needs.
+// A folder with little room (the archive's, the archive's and the private
+// one, or the temporary one), at sizes from none to more than the commit
+// needs.
 TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
 {
     const Folders f;
     const int64_t rooms[] = {0, 100, 5000, 40000, 80000, 120000, 1000000};
-    const std::pair<bool, const char*> fullFolders[] = {{true, "the archive's folder full"},
-                                                        {false, "the temporary folder full"}};
+    enum class Full { Archives, ArchivesAndPrivate, Temporary };
+    const std::pair<Full, const char*> fullFolders[] = {
+        {Full::Archives, "the archive's folder full"},
+        {Full::ArchivesAndPrivate, "the archive's and the private folder full"},
+        {Full::Temporary, "the temporary folder full"}};
     for (const auto& [stubSize, stubLabel] : kStubs) {
         SCOPED_TRACE(stubLabel);
         const std::string before = ArchiveOf(f.dir, kStartEntries, stubSize);
         for (const auto& [place, placeLabel] : kPlaces) {
             SCOPED_TRACE(placeLabel);
-            for (const auto& [archiveFolder, fullLabel] : fullFolders) {
+            for (const auto& [full, fullLabel] : fullFolders) {
                 SCOPED_TRACE(fullLabel);
                 for (const Update& update : Updates()) {
                     SCOPED_TRACE(update.label);
@@ -280,8 +293,12 @@ TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
                         SCOPED_TRACE("room " + std::to_string(room));
                         made.push_back(CommitUnder(
                                            [&](FaultyFileSystem& fileSystem) {
-                                               fileSystem.full =
-                                                   archiveFolder ? f.archiveFolder : f.tempDir;
+                                               fileSystem.full = full == Full::Temporary
+                                                                     ? std::vector{f.tempDir}
+                                                                 : full == Full::Archives
+                                                                     ? std::vector{f.archiveFolder}
+                                                                     : std::vector{f.archiveFolder,
+                                                                                   PrivateFolder()};
                                                fileSystem.room = room;
                                            },
                                            place, f.archive, before, f.tempDir, update)
@@ -291,13 +308,15 @@ TEST(ZipCommitFaults, AFolderThatFillsUpLeavesTheArchiveWholeOrUpdated)
                     }
                     // With room enough the update is made. A new archive
                     // beside the old needs room for it whole, a change in
-                    // place room for the copy of the tail; the temporary
-                    // folder is not needed for a new archive beside the old.
+                    // place room for its journal beside the archive or in
+                    // the private folder; the temporary folder holds
+                    // neither.
                     EXPECT_TRUE(made.back());
-                    if (archiveFolder ? place == Place::OwnFile : place != Place::OwnFile) {
+                    if (full == Full::ArchivesAndPrivate ||
+                        (full == Full::Archives && place == Place::OwnFile)) {
                         EXPECT_FALSE(made.front());
                     }
-                    if (!archiveFolder && place == Place::OwnFile) {
+                    if (full == Full::Temporary) {
                         EXPECT_EQ(made, std::vector<bool>(made.size(), true));
                     }
                 }
@@ -438,7 +457,7 @@ TEST(ZipCommitFaults, ANewSplitArchiveWhoseWritingFailsIsLeftEmptyOrWithoutTheSk
             SCOPED_TRACE(std::string(setFolder ? "set folder" : "temporary folder") +
                          " with room " + std::to_string(room));
             made.push_back(check([&](FaultyFileSystem& f) {
-                               f.full = setFolder ? folder : tempDir;
+                               f.full = {setFolder ? folder : tempDir};
                                f.room = room;
                            }).made);
         }
@@ -448,26 +467,46 @@ TEST(ZipCommitFaults, ANewSplitArchiveWhoseWritingFailsIsLeftEmptyOrWithoutTheSk
 }
 
 // The delete of the first of three 1 MB entries: with the temporary folder
-// full it is made all the same, as the new archive is written beside the
-// old; with the archive's own folder full (1 MB free) nothing changes and
-// the caller is told which file could not be written and why; changed in a
-// caller's stream with the temporary folder full, the same.
+// full it is made all the same, as neither the new archive written beside
+// the old nor the journal of a change in place lies there; with the
+// archive's own folder full (1 MB free) a new archive beside it is refused,
+// and the caller told which file could not be written and why, while a
+// change in place (in a caller's stream) keeps its journal in the private
+// folder instead; with both full that is refused too, naming both.
 TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
 {
+    const Folders f;
     struct Row {
         const char* label;
         Place place;
-        bool archiveFolderFull; // else the temporary folder is full
+        std::vector<std::string> full;
         int64_t room;
-        const char* named; // the file the message names ("": the update is made)
+        std::vector<std::string> named; // what the message names (none: the update is made)
     };
+    const std::string besideStart = f.archiveFolder + ".x.zip.zv-";
     const Row rows[] = {
-        {"the temporary folder full", Place::OwnFile, false, 0, ""},
-        {"the archive's folder with 1 MB free", Place::OwnFile, true, 1 << 20, "archive/.x.zip."},
-        {"in a caller's stream, the temporary folder full", Place::CallerStream, false, 0,
-         "temp/zv-undo-"},
+        {"the temporary folder full", Place::OwnFile, {f.tempDir}, 0, {}},
+        {"the archive's folder with 1 MB free",
+         Place::OwnFile,
+         {f.archiveFolder},
+         1 << 20,
+         {besideStart}},
+        {"in a caller's stream, the temporary folder full",
+         Place::CallerStream,
+         {f.tempDir},
+         0,
+         {}},
+        {"in a caller's stream, the archive's folder with 1 MB free",
+         Place::CallerStream,
+         {f.archiveFolder},
+         1 << 20,
+         {}},
+        {"in a caller's stream, the archive's and the private folder with 1 MB free",
+         Place::CallerStream,
+         {f.archiveFolder, PrivateFolder()},
+         1 << 20,
+         {besideStart, PrivateFolder()}},
     };
-    const Folders f;
     EntryList entries;
     {
         TZipVault vault;
@@ -491,7 +530,7 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
         {
             OpenArchive open(row.place, f.archive, f.tempDir);
             FaultyFileSystem fileSystem;
-            fileSystem.full = row.archiveFolderFull ? f.archiveFolder : f.tempDir;
+            fileSystem.full = row.full;
             fileSystem.room = row.room;
             try {
                 open.vault.DeleteFiles("a.bin");
@@ -501,7 +540,10 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
             }
             EXPECT_EQ(open.vault.Warnings(), std::vector<std::string>{});
         }
-        if (!*row.named) {
+        EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
+        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+        EXPECT_EQ(JournalsInPrivateFolder(), std::vector<std::string>{});
+        if (row.named.empty()) {
             EXPECT_EQ(raised, "");
             EXPECT_EQ(ListDigest(EntryListOf(f.archive)),
                       ListDigest(EntryList(entries.begin() + 1, entries.end())));
@@ -510,11 +552,10 @@ TEST(ZipCommitFaults, ADeleteWithAFullFolderLeavesTheArchiveWholeAndSaysWhy)
             }
             continue;
         }
-        EXPECT_NE(raised.find(f.dir.file(row.named)), std::string::npos) << raised;
+        for (const std::string& named : row.named)
+            EXPECT_NE(raised.find("\"" + named), std::string::npos) << raised;
         EXPECT_NE(raised.find("No space left on device"), std::string::npos) << raised;
         EXPECT_TRUE(ReadFile(f.archive) == before);
-        EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
-        EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
     }
 }
 
@@ -570,7 +611,8 @@ TEST(ZipCommitFaults, AnUpdateAbortedForAFailedEntryIsNotMadeAndRaisesTheFailure
                 fs::remove(dir.file("src/b.txt"));
             // Room for the entries but the added one.
             FaultyFileSystem fileSystem;
-            fileSystem.full = row.diskFull ? dir.path() : "";
+            if (row.diskFull)
+                fileSystem.full = {dir.path()};
             fileSystem.room = 40000;
             try {
                 if (atClose)
@@ -678,14 +720,7 @@ TEST(ZipCommitFaults, AnUpdatedArchiveKeepsWhatItsFileWas)
             return 0;
         };
         if (row.byAnotherUser) {
-            EXPECT_EQ(InChildProcess(
-                          [&] {
-                              if (::setgid(kUpdater) != 0 || ::setuid(kUpdater) != 0)
-                                  return 2;
-                              return update();
-                          },
-                          1),
-                      0);
+            EXPECT_EQ(AsUser(kUpdater, update, 1), 0);
         } else {
             update();
         }
@@ -742,15 +777,23 @@ TEST(ZipCommitFaults, AnUpdateWhoseLastFlushFailsIsMadeWithAWarning)
         std::function<bool(const TZVFileChange&)> fails;
         std::string named;
     };
+    // The journal's removal from the folder, once it was emptied.
+    auto journalGone = [&] {
+        const std::vector<std::string> files = FilesIn(f.archiveFolder);
+        return std::none_of(files.begin(), files.end(), [](const std::string& name) {
+            return name.find(".zv-journal-") != std::string::npos;
+        });
+    };
     const Row rows[] = {
         {"written beside, the folder's flush after the rename", Place::OwnFile,
          [&](const TZVFileChange& change) { return change.file == f.archiveFolder; },
          f.archiveFolder},
-        {"in place, the flush of the emptied journal", Place::CallerStream,
+        {"in place, the flushes of the emptied journal and of its removal", Place::CallerStream,
          [&](const TZVFileChange& change) {
-             return IsBelow(change.file, f.tempDir) && change.file != f.tempDir && change.size == 0;
+             return (change.file.find(".zv-journal-") != std::string::npos && change.size == 0) ||
+                    (change.file == f.archiveFolder && journalGone());
          },
-         f.tempDir},
+         f.archiveFolder},
     };
     const std::string before = ArchiveOf(f.dir, kStartEntries, 0);
     for (const Row& row : rows) {
@@ -769,6 +812,7 @@ TEST(ZipCommitFaults, AnUpdateWhoseLastFlushFailsIsMadeWithAWarning)
         EXPECT_NE(warnings[0].find("system crash"), std::string::npos) << warnings[0];
         EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
         EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+        EXPECT_EQ(JournalsInPrivateFolder(), std::vector<std::string>{});
     }
 }
 
@@ -834,14 +878,18 @@ TEST(ZipCommitFaults, ALinkPutWhereACommitMakesAFileIsNotWrittenThrough)
             EXPECT_EQ(ListDigest(EntryListOf(f.archive)), ListDigest(updated));
         } else {
             EXPECT_TRUE(ReadFile(f.archive) == before) << raised;
-            EXPECT_NE(raised.find("Cannot create file \"" + f.tempDir), std::string::npos)
+            EXPECT_TRUE(raised.find("Cannot create file \"" + f.archiveFolder) !=
+                            std::string::npos ||
+                        raised.find("Cannot create file \"" + PrivateFolder()) != std::string::npos)
                 << raised;
         }
-        for (const std::string& folder : {f.archiveFolder, f.tempDir})
-            for (const auto& entry : fs::directory_iterator(folder))
+        for (const std::string& folder : {f.archiveFolder, f.tempDir, PrivateFolder()})
+            for (const auto& entry :
+                 fs::directory_iterator(folder, fs::directory_options::skip_permission_denied))
                 if (fs::is_symlink(entry.symlink_status()))
                     fs::remove(entry.path());
         EXPECT_EQ(FilesIn(f.archiveFolder), std::vector<std::string>{"x.zip"});
         EXPECT_EQ(FilesIn(f.tempDir), std::vector<std::string>{});
+        EXPECT_EQ(JournalsInPrivateFolder(), std::vector<std::string>{});
     }
 }

@@ -3,11 +3,14 @@
 // file, a caller's file stream, a folder that takes no new file), the
 // archive opened there, and updates with the entries each must leave.
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "test_support.h"
 #include "zip/zip_vault.h"
@@ -28,6 +31,12 @@ struct Update {
     std::function<void(zv::TZipVault& vault)> change;
     EntryList expected;
 };
+
+// A few KB per entry: a commit makes the same changes as with larger ones.
+extern const EntryList kCrashEntries;
+// Updates of them: an add behind the others, the delete of the first entry
+// (which rewrites all the others) and the replacement of one in the middle.
+std::vector<Update> CrashUpdates();
 
 // An archive of the entries written by the component, behind a stub of
 // `stubSize` bytes when that is not 0; made in `dir` and removed from it.
@@ -64,9 +73,36 @@ private:
 // when the child ended otherwise.
 int InChildProcess(const std::function<int()>& work, int raised);
 
-// A folder for the archive "x.zip" and a temporary folder beside it.
+// The archiver's private folder in this test program (zv_user_state.h),
+// ending in "/": below a temporary folder the program names in
+// XDG_STATE_HOME for all its tests, never in the home folder of whoever
+// runs them.
+std::string PrivateFolder();
+// The files in it other than the user's key: journals and their drafts.
+std::vector<std::string> JournalsInPrivateFolder();
+
+// Runs `work` as InChildProcess does, in a child that has become the user
+// `user` (of the group of that number), with a private folder of that
+// user's. Only root can do that: elsewhere it answers -2 without running.
+int AsUser(uid_t user, const std::function<int()>& work, int raised);
+
+// Deletes the last entry of the archive file in place (it has a second
+// name until the cut, which keeps a new file from replacing it) and ends
+// the process, without any clean-up, right after the archive was cut: the
+// journal of that update is left beside the archive. Answers only where the
+// update did not get that far (1). Run it in a child process. `tempDir` is
+// the archiver's TempDir.
+int DieAfterTheCut(const std::string& archive, const std::string& tempDir = "");
+// The first journal beside the archive file, or "".
+std::string JournalBeside(const std::string& archive);
+
+// A folder for the archive "x.zip" and a temporary folder beside it. The
+// journals a test leaves in the private folder go with it.
 struct Folders {
     Folders();
+    ~Folders();
+    Folders(const Folders&) = delete;
+    Folders& operator=(const Folders&) = delete;
     vxtest::TempDir dir;
     const std::string tempDir = dir.file("temp/");
     const std::string archiveFolder = dir.file("archive/");

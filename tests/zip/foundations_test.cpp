@@ -1,5 +1,6 @@
-// The archive component's building blocks: CRC, cipher, masks, names, the
-// hashed list, the entry list, the exception texts and the properties.
+// The archive component's building blocks: CRC, the keyed hash, cipher,
+// masks, names, the hashed list, the entry list, the exception texts and the
+// properties.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "zip/zip_vault.h"
 #include "zip/zv_cipher.h"
 #include "zip/zv_hash.h"
+#include "zip/zv_keyed_hash.h"
 #include "zip/zv_masks.h"
 #include "zip/zv_names.h"
 #include "zip/zv_zlib.h"
@@ -23,6 +25,22 @@ TEST(ZipFoundations, CrcOfAbcAndNullBuffer)
 {
     EXPECT_EQ(~ZVCrc32Update(0xFFFFFFFFu, "abc", 3), 0x352441C2u);
     EXPECT_EQ(ZVCrc32Update(0x1234u, nullptr, 10), 0x1234u);
+}
+
+// The published values of SipHash-2-4 for the key 00 01 .. 0f: of no bytes,
+// of 00 01 .. 0e (one short of two words), and of 00 .. 07 (one word);
+// another key gives another hash.
+TEST(ZipFoundations, KeyedHashGivesThePublishedValues)
+{
+    TZVHashKey key{};
+    std::vector<uint8_t> message(16);
+    for (uint8_t i = 0; i < 16; ++i)
+        key[i] = message[i] = i;
+    EXPECT_EQ(KeyedHash(key, nullptr, 0), 0x726fdb47dd0e0e31u);
+    EXPECT_EQ(KeyedHash(key, message.data(), 15), 0xa129ca6149be45e5u);
+    EXPECT_EQ(KeyedHash(key, message.data(), 8), 0x93f5f5799a932462u);
+    key[15] ^= 1;
+    EXPECT_NE(KeyedHash(key, message.data(), 15), 0xa129ca6149be45e5u);
 }
 
 TEST(ZipFoundations, CipherRoundTripAndKnownKeystream)

@@ -7,7 +7,9 @@
 // succeeded while one of them is lost.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +115,42 @@ private:
     std::string archive_;
     Change change_;
     std::unique_ptr<TZipVault> vault_;
+};
+
+// A writer that is an archiver of this process on a file stream of its own,
+// which it opens the archive file as (OpenZipStream), and closes after the
+// archiver.
+class StreamWriter : public Writer {
+public:
+    StreamWriter(std::string archive, Change change)
+        : archive_(std::move(archive)), change_(std::move(change)),
+          vault_(std::make_unique<TZipVault>())
+    {
+    }
+    int32_t Run(Step step) override
+    {
+        if (step != Step::Open) {
+            const int32_t answer = RunStep(*vault_, archive_, change_, step);
+            if (step == Step::Close) {
+                vault_ = std::make_unique<TZipVault>();
+                stream_.reset();
+            }
+            return answer;
+        }
+        try {
+            stream_ = std::make_unique<TZVFileStream>(archive_, fmOpenReadWrite);
+            vault_->OpenZipStream(*stream_);
+        } catch (const EZVException& error) {
+            return error.NativeError();
+        }
+        return 0;
+    }
+
+private:
+    std::string archive_;
+    Change change_;
+    std::unique_ptr<TZipVault> vault_;
+    std::unique_ptr<TZVFileStream> stream_;
 };
 
 // Moves `size` bytes with `move(done)`, a read or write of what is left
@@ -386,6 +424,17 @@ TEST(ZipTwoWriters, TwoArchiversOfOneProcessAtEveryInterleaving)
         false);
 }
 
+// Archivers on file streams of their callers hold the archive file as
+// those that open it by name do.
+TEST(ZipTwoWriters, TwoArchiversOnCallersFileStreamsAtEveryInterleaving)
+{
+    RunEveryInterleavingOfEachPair(
+        [](const std::string& archive, const Change& change) {
+            return std::make_unique<StreamWriter>(archive, change);
+        },
+        false);
+}
+
 TEST(ZipTwoWriters, TwoProcessesAtEveryInterleaving)
 {
     RunEveryInterleavingOfEachPair(
@@ -547,4 +596,355 @@ TEST(ZipTwoWriters, ARefusedChangeOutsideAnUpdateLetsTheNextWriterIn)
     expected["mine.txt"] = "mine";
     expected["next.txt"] = "next";
     EXPECT_EQ(HeldIn(archive), expected);
+}
+
+namespace {
+
+// Holds the commit of its process still before the change numbered `at`:
+// tells the test through one pipe and goes on once it answers through
+// another.
+class HeldAtChange : public TZVFileFaults {
+public:
+    HeldAtChange(int at, int held, int go) : at_(at), held_(held), go_(go) {}
+
+    int Check(const TZVFileChange&, size_t&) override
+    {
+        if (++changes_ == at_) {
+            char byte = 'h';
+            if (WriteAll(held_, &byte, 1))
+                ReadAll(go_, &byte, 1);
+        }
+        return 0;
+    }
+
+private:
+    int at_;
+    int held_;
+    int go_;
+    int changes_ = 0;
+};
+
+// An open that never waits for another program's update in place.
+class NoWaiting : public TZVFileFaults {
+public:
+    int Check(const TZVFileChange&, size_t&) override { return 0; }
+    int64_t RewriteWaitMs() override { return 0; }
+};
+
+// What a reader's open of the archive gives: its entries, or its error.
+struct ReaderSees {
+    std::map<std::string, std::string> entries;
+    int32_t error = 0;
+};
+
+ReaderSees ReaderOpens(const std::string& archive)
+{
+    ReaderSees sees;
+    NoWaiting noWaiting;
+    try {
+        TZipVault vault;
+        vault.FileName = archive;
+        vault.OpenZipMode(fmOpenRead | fmShareDenyNone);
+        for (const auto& [name, data] : EntriesIn(vault))
+            sees.entries[name] = data;
+        EXPECT_EQ(vault.Warnings(), std::vector<std::string>{});
+    } catch (const EZVException& error) {
+        sees.error = error.NativeError();
+    }
+    return sees;
+}
+
+} // namespace
+
+// A reader opens the archive while another program's update in place of it
+// is held still before each of its changes in turn: it reads the archive
+// as it was or as updated, or is told to try again (error 78); never a
+// list rebuilt from the cut archive. The update is then made.
+TEST(ZipTwoWriters, AReaderDuringAnUpdateInPlaceSeesTheOldOrTheNewArchiveOrIsToldToTryAgain)
+{
+    const Change changes[] = {Deleting("base.txt"), Adding("a.txt", "added in place")};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.label);
+        std::map<std::string, std::string> updated = kBase;
+        change.apply(updated);
+        bool toldToWait = false;
+        int held = 0;
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE("held before change " + std::to_string(at));
+            vxtest::TempDir dir;
+            const std::string archive = dir.file("shared.zip");
+            WriteBase(archive);
+            // A second name: the update is made in place.
+            fs::create_hard_link(archive, dir.file("second.zip"));
+            int heldPipe[2];
+            int goPipe[2];
+            ASSERT_EQ(::pipe(heldPipe), 0);
+            ASSERT_EQ(::pipe(goPipe), 0);
+            const pid_t writer = ::fork();
+            if (writer == 0) {
+                ::close(heldPipe[0]);
+                ::close(goPipe[1]);
+                int code = 1;
+                try {
+                    TZipVault vault;
+                    vault.FileName = archive;
+                    vault.OpenZip();
+                    vault.BeginUpdate();
+                    change.make(vault);
+                    HeldAtChange hold(at, heldPipe[1], goPipe[0]);
+                    vault.EndUpdate();
+                    code = 0;
+                } catch (const std::exception&) {
+                }
+                ::_exit(code);
+            }
+            ::close(heldPipe[1]);
+            ::close(goPipe[0]);
+            char byte = 0;
+            const bool wasHeld = ReadAll(heldPipe[0], &byte, 1);
+            if (wasHeld) {
+                ++held;
+                const ReaderSees sees = ReaderOpens(archive);
+                toldToWait = toldToWait || sees.error == kErrArchiveBeingRewritten;
+                if (sees.error != kErrArchiveBeingRewritten) {
+                    EXPECT_EQ(sees.error, 0);
+                    EXPECT_TRUE(sees.entries == kBase || sees.entries == updated)
+                        << ::testing::PrintToString(sees.entries);
+                }
+                WriteAll(goPipe[1], &byte, 1);
+            }
+            ::close(heldPipe[0]);
+            ::close(goPipe[1]);
+            int status = 0;
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_EQ(HeldIn(archive), updated);
+            if (!wasHeld || ::testing::Test::HasFailure())
+                break;
+        }
+        EXPECT_GT(held, 5);
+        EXPECT_TRUE(toldToWait);
+    }
+}
+
+namespace {
+
+// Another program that takes no lock and replaces the archive (writes a new
+// file and renames it over the name, as the system's zip does), or writes
+// it again in place, once, before the change numbered `at` of the commit.
+// Where `beforeTheCut`, it acts only while the archive was not cut.
+class RivalAtChange : public TZVFileFaults {
+public:
+    RivalAtChange(int at, std::string archive, std::string theirs, bool inPlace)
+        : at_(at), archive_(std::move(archive)), theirs_(std::move(theirs)), inPlace_(inPlace)
+    {
+    }
+
+    int Check(const TZVFileChange& change, size_t&) override
+    {
+        // Between the last test of the archive and the rename over it, or
+        // its cut, no test can see another program: those two are not the
+        // rival's moments.
+        const bool renameOver = change.kind == TZVFileChange::Rename && change.target == archive_;
+        const bool cut = change.kind == TZVFileChange::Resize && change.file == archive_;
+        cutSeen_ = cutSeen_ || cut;
+        if (renameOver || cut || ++changes_ != at_ || (inPlace_ && cutSeen_))
+            return 0;
+        acted_ = true;
+        if (inPlace_) {
+            WriteFile(archive_, theirs_);
+        } else {
+            WriteFile(archive_ + ".theirs", theirs_);
+            fs::rename(archive_ + ".theirs", archive_);
+        }
+        return 0;
+    }
+
+    bool Acted() const { return acted_; }
+    int Changes() const { return changes_; }
+
+private:
+    int at_;
+    std::string archive_;
+    std::string theirs_;
+    bool inPlace_;
+    int changes_ = 0;
+    bool cutSeen_ = false;
+    bool acted_ = false;
+};
+
+} // namespace
+
+// A writer that takes no lock replaces the archive at each moment of a
+// commit in turn: the archive is then the rival's, its entry kept, and the
+// commit is refused (error 75) unless it had already put the update in
+// place, which the rival's archive then replaced. Nothing of the commit is
+// left behind. Written beside the archive and in place.
+TEST(ZipTwoWriters, AWriterThatTakesNoLockDuringACommitKeepsItsEntryOrTheCommitIsRefused)
+{
+    struct Row {
+        const char* label;
+        bool commitInPlace;
+        bool rivalInPlace;
+    };
+    const Row rows[] = {
+        {"written beside, the rival renames its archive over it", false, false},
+        {"written beside, the rival writes it again in place", false, true},
+        {"in place, the rival renames its archive over it", true, false},
+        {"in place, the rival writes it again in place before the cut", true, true},
+    };
+    std::vector<HandEntry> theirEntries = BaseEntries();
+    theirEntries.push_back(StoredEntry("theirs.txt", "the rival's entry"));
+    const std::string theirs = BuildArchive(theirEntries);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        int refusals = 0;
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE("the rival before change " + std::to_string(at));
+            vxtest::TempDir dir;
+            const std::string archive = dir.file("shared.zip");
+            WriteBase(archive);
+            if (row.commitInPlace)
+                fs::create_hard_link(archive, dir.file("second.zip"));
+            int32_t refused = 0;
+            bool acted = false;
+            {
+                TZipVault vault;
+                vault.FileName = archive;
+                vault.OpenZip();
+                vault.BeginUpdate();
+                vault.AddFromBuffer("ours.txt", "ours");
+                RivalAtChange rival(at, archive, theirs, row.rivalInPlace);
+                try {
+                    vault.EndUpdate();
+                } catch (const EZVException& error) {
+                    refused = error.NativeError();
+                }
+                acted = rival.Acted();
+            }
+            if (!acted)
+                break;
+            refusals += refused != 0;
+            EXPECT_TRUE(refused == 0 || refused == kErrArchiveChanged) << refused;
+            EXPECT_EQ(StateAt(archive), Digest({{"", theirs}}).begin()->second);
+            const std::vector<std::string> expectedFiles =
+                row.commitInPlace ? std::vector<std::string>{"second.zip", "shared.zip"}
+                                  : std::vector<std::string>{"shared.zip"};
+            EXPECT_EQ(FilesIn(dir.path()), expectedFiles);
+            if (::testing::Test::HasFailure())
+                break;
+        }
+        EXPECT_GT(refusals, 0);
+    }
+}
+
+namespace {
+
+// A child process of the user "nobody" that holds what `hold` takes on the
+// archive until the object ends.
+class StrangerHolds {
+public:
+    StrangerHolds(const std::string& archive, const std::function<bool(const std::string&)>& hold)
+    {
+        int ready[2];
+        int done[2];
+        if (::pipe(ready) != 0 || ::pipe(done) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(done[1]);
+            char byte = 0;
+            try {
+                if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                    hold(archive))
+                    WriteAll(ready[1], &byte, 1);
+            } catch (const std::exception&) {
+                // Not holding: the test is told so by the end of the pipe.
+            }
+            ::close(ready[1]);
+            ReadAll(done[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done[0]);
+        char byte = 0;
+        holding_ = ReadAll(ready[0], &byte, 1);
+        ::close(ready[0]);
+        done_ = done[1];
+    }
+    ~StrangerHolds()
+    {
+        ::close(done_);
+        if (child_ > 0)
+            ::waitpid(child_, nullptr, 0);
+    }
+    StrangerHolds(const StrangerHolds&) = delete;
+    StrangerHolds& operator=(const StrangerHolds&) = delete;
+
+    bool Holding() const { return holding_; }
+
+private:
+    pid_t child_ = -1;
+    int done_ = -1;
+    bool holding_ = false;
+};
+
+} // namespace
+
+// A user who may only read the archive cannot hold its updates up: neither
+// with the system's locks he can take on a descriptor opened for reading,
+// nor through an archiver of his that begins an update. Root's update is
+// made while he holds them.
+TEST(ZipTwoWriters, AUserWhoMayOnlyReadTheArchiveCannotHoldItsUpdatesUp)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hold the archive as another user";
+    struct Row {
+        const char* label;
+        std::function<bool(const std::string&)> hold;
+    };
+    // Left open in the holding child until it ends.
+    static std::unique_ptr<TZipVault> strangersArchiver;
+    const Row rows[] = {
+        {"a lock of flock's",
+         [](const std::string& archive) {
+             const int fd = ::open(archive.c_str(), O_RDONLY);
+             return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+         }},
+        {"read locks on every byte",
+         [](const std::string& archive) {
+             const int fd = ::open(archive.c_str(), O_RDONLY);
+             struct flock all {};
+             all.l_type = F_RDLCK;
+             all.l_whence = SEEK_SET;
+             return fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &all) == 0;
+         }},
+        {"an archiver of his that began an update",
+         [](const std::string& archive) {
+             strangersArchiver = std::make_unique<TZipVault>();
+             strangersArchiver->FileName = archive;
+             strangersArchiver->OpenZip();
+             strangersArchiver->BeginUpdate();
+             return true;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        vxtest::TempDir dir;
+        fs::permissions(dir.path(), fs::perms(0755));
+        const std::string archive = dir.file("shared.zip");
+        WriteBase(archive);
+        fs::permissions(archive, fs::perms(0644));
+        const StrangerHolds stranger(archive, row.hold);
+        ASSERT_TRUE(stranger.Holding());
+        TZipVault vault;
+        OpenOn(vault, archive);
+        EXPECT_EQ(RunStep(vault, archive, {}, Step::Begin), 0);
+        vault.AddFromBuffer("root.txt", "root's");
+        EXPECT_EQ(RunStep(vault, archive, {}, Step::End), 0);
+        std::map<std::string, std::string> expected = kBase;
+        expected["root.txt"] = "root's";
+        EXPECT_EQ(HeldIn(archive), expected);
+    }
 }

@@ -404,6 +404,9 @@ private:
     void NextVolumeForWriting();
     // Moves to a fresh volume unless `count` bytes fit on the current one.
     void MakeRoomFor(size_t count);
+    // What the current volume still takes: the free room of its drive, within
+    // the volume size limit.
+    int64_t RoomOnVolume();
     void WriteCentralDirectory(bool positionKnown);
     // The bytes the entry's name field holds in the archive.
     std::string NameFieldOf(const TDirItem& item) const;

@@ -706,13 +706,8 @@ void TZVBaseArchiver::WriteSpanned(const uint8_t* data, size_t count, bool keepW
     size_t written = 0;
     bool firstByte = true;
     while (written < count) {
-        int64_t room = DriveFreeSpace(currentVolumeName_);
-        if (room < 0)
-            room = INT64_MAX;
-        int64_t limit = SpanningOptions.VolumeSizeLimit(currentVolume_.Number <= 0);
-        int64_t used = Stream().Position();
-        if (limit >= 0)
-            room = std::min(room, limit - used);
+        const int64_t used = Stream().Position();
+        const int64_t room = RoomOnVolume();
         size_t left = count - written;
         if (keepWhole && firstByte && room < static_cast<int64_t>(left) && used > 0) {
             NextVolumeForWriting();
@@ -741,15 +736,19 @@ void TZVBaseArchiver::MakeRoomFor(size_t count)
 {
     if (!IsMultiVolume())
         return;
+    if (RoomOnVolume() < static_cast<int64_t>(count) && Stream().Position() > 0)
+        NextVolumeForWriting();
+}
+
+int64_t TZVBaseArchiver::RoomOnVolume()
+{
     int64_t room = DriveFreeSpace(currentVolumeName_);
     if (room < 0)
         room = INT64_MAX;
-    int64_t limit = SpanningOptions.VolumeSizeLimit(currentVolume_.Number <= 0);
-    int64_t used = Stream().Position();
+    const int64_t limit = SpanningOptions.VolumeSizeLimit(currentVolume_.Number <= 0);
     if (limit >= 0)
-        room = std::min(room, limit - used);
-    if (room < static_cast<int64_t>(count) && used > 0)
-        NextVolumeForWriting();
+        room = std::min(room, limit - Stream().Position());
+    return room;
 }
 
 void TZVBaseArchiver::CopyTempToVolumes(TZVStream& temp, size_t headerLength, uint32_t& disk,
